@@ -1,0 +1,27 @@
+# Reads the exported names and ordinals from the module definition.
+function(wordloom_read_exports definition out_names)
+    file(STRINGS "${definition}" lines)
+    set(names)
+    set(in_exports FALSE)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^EXPORTS")
+            set(in_exports TRUE)
+        elseif(in_exports AND line MATCHES "^[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]+@([0-9]+)")
+            list(APPEND names "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    set(${out_names} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Writes a linker version script that exports exactly the module
+# definition's names and hides everything else.
+function(wordloom_write_version_script definition output)
+    wordloom_read_exports("${definition}" names)
+    set(text "/* Generated from wordloom.def; do not edit. */\n{\n  global:\n")
+    foreach(name IN LISTS names)
+        string(APPEND text "    ${name};\n")
+    endforeach()
+    string(APPEND text "  local:\n    *;\n};\n")
+    file(CONFIGURE OUTPUT "${output}" CONTENT "${text}" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${definition}")
+endfunction()

@@ -1,0 +1,34 @@
+/*
+ * A small client of wordloom: prints the build's identity and the
+ * character type of every offset of a Shift-JIS sample string.
+ */
+#include <stdio.h>
+#include <string.h>
+
+#include "wordloom.h"
+
+static const char *type_names[] = {
+    "ASCII letter or digit", "punctuation", "half-width katakana", "katakana",
+    "hiragana", "kanji", "full-width letter or digit", "other double-byte symbol",
+    "(unused)", "other single byte", "other double-byte code", "empty string",
+};
+
+int main(void)
+{
+    /* "Wordloom " then hiragana A, katakana A, kanji NIHON, full-width A. */
+    static const char sample[] = "Wordloom \x82\xa0\x83\x41\x93\xfa\x96\x7b\x82\x60!";
+    char language[8] = "";
+    int offset;
+    int length = (int)strlen(sample);
+
+    GetLanguage(language);
+    printf("build type %d, version %d, language \"%s\"\n", CwExType(), GetExDllVersion(), language);
+    printf("offset  byte  start  second  type\n");
+    for (offset = 0; offset <= length; ++offset) {
+        int type = kpl_nthctype(offset, sample);
+        printf("%6d  0x%02X  %5s  %6s  %2d %s\n", offset, (unsigned char)sample[offset],
+               is_nth_kanji(offset, sample) == 0 ? "yes" : "no",
+               is_nth_kanji2(offset, sample) == 0 ? "yes" : "no", type, type_names[type]);
+    }
+    return 0;
+}

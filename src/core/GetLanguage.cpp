@@ -1,0 +1,17 @@
+#include <cstring>
+
+#include "wordloom.h"
+
+#include "variant.h"
+
+// GetLanguage (ordinal 3)
+// Writes the build's language name into buffer: "Korean" and its NUL (7
+// bytes) in the Korean build, a single NUL in the Japanese build.  Nothing
+// else of the buffer is touched.  No result.
+void GetLanguage(char *buffer) noexcept
+{
+    if constexpr (wl::korean_build)
+        std::memcpy(buffer, "Korean", sizeof "Korean");
+    else
+        buffer[0] = '\0';
+}

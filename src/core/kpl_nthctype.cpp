@@ -1,0 +1,101 @@
+#include <cstring>
+
+#include "wordloom.h"
+
+#include "charstep.h"
+#include "position.h"
+
+namespace {
+
+using wl::mbchar;
+
+// Type codes.
+enum : int {
+    type_alnum = 0,
+    type_punct = 1,
+    type_halfwidth_katakana = 2,
+    type_katakana = 3,
+    type_hiragana = 4,
+    type_kanji = 5,
+    type_fullwidth_alnum = 6,
+    type_other_symbol = 7,
+    type_other_single = 9,
+    type_other_double = 10,
+    type_empty = 11,
+};
+
+constexpr mbchar prolonged_sound_mark = 0x815B;
+
+// The classifiers read the gated tests in both builds, so with dbcs_enabled
+// clear no double-byte code is legal and none of them holds.
+bool mbc_is_legal(mbchar code) noexcept
+{
+    if (wl::dbcs_enabled == 0)
+        return code < 0x100;
+    return wl::dbcs_is_lead(static_cast<unsigned char>(code >> 8)) &&
+           wl::dbcs_is_trail(static_cast<unsigned char>(code));
+}
+bool mbc_is_kanji1(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x889F && code <= 0x9872; }
+bool mbc_is_kanji2(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x989F && code <= 0xEA9E; }
+bool mbc_is_nonkanji(mbchar code) noexcept { return mbc_is_legal(code) && code <= 0x889E; }
+bool mbc_is_hiragana(mbchar code) noexcept
+{
+    return wl::dbcs_enabled != 0 && code >= 0x829F && code <= 0x82F1;
+}
+bool mbc_is_katakana(mbchar code) noexcept
+{
+    return wl::dbcs_enabled != 0 && code >= 0x8340 && code <= 0x8396 && code != 0x837F;
+}
+
+int double_byte_type(mbchar code) noexcept
+{
+    if (mbc_is_kanji1(code) || mbc_is_kanji2(code))
+        return type_kanji;
+    if (mbc_is_hiragana(code))
+        return type_hiragana;
+    if (code == prolonged_sound_mark || mbc_is_katakana(code))
+        return type_katakana;
+    if (code >= 0x824F && code <= 0x8294)
+        return type_fullwidth_alnum;
+    if (mbc_is_nonkanji(code))
+        return type_other_symbol;
+    return type_other_double;
+}
+
+int single_byte_type(unsigned char b) noexcept
+{
+    if (wl::is_punct(b) || (b >= 0xA1 && b <= 0xA5))
+        return type_punct;
+    if (wl::is_alnum(b))
+        return type_alnum;
+    if (b >= 0xA6 && b <= 0xDF)
+        return type_halfwidth_katakana;
+    return type_other_single;
+}
+
+mbchar pair_code(unsigned char lead, unsigned char second) noexcept
+{
+    return static_cast<mbchar>(lead << 8 | second);
+}
+
+}  // namespace
+
+// kpl_nthctype (ordinal 10)
+// Changes nothing.  Returns the type code (0-7, 9-11) of the character that
+// covers offset n: 11 for an empty string whatever n is.  A lead byte just
+// before the terminator forms the code lead * 256 and gets 10.  An offset
+// outside a non-empty string (negative, or beyond the terminator) is never
+// read and gets 9, the code of the terminator itself.
+int kpl_nthctype(int n, const char *text) noexcept
+{
+    const unsigned char *s = wl::bytes(text);
+    if (s[0] == 0)
+        return type_empty;
+    if (n < 0 || strnlen(text, static_cast<std::size_t>(n)) < static_cast<std::size_t>(n))
+        return type_other_single;
+    if (wl::starts_double_byte_at(n, s))
+        return double_byte_type(pair_code(s[n], s[n + 1]));
+    if (wl::is_second_byte_at(n, s))
+        return double_byte_type(pair_code(s[n - 1], s[n]));
+    return single_byte_type(s[n]);
+}

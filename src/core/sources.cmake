@@ -1,0 +1,12 @@
+list(APPEND wordloom_sources
+    core/load.cpp
+    core/platform_posix.cpp
+    core/position.cpp
+    core/CwExType.cpp
+    core/GetExDllVersion.cpp
+    core/GetLanguage.cpp
+    core/mbstrconv.cpp
+    core/is_nth_kanji.cpp
+    core/is_nth_kanji2.cpp
+    core/kpl_nthctype.cpp
+)

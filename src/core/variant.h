@@ -1,0 +1,21 @@
+// The build variant, fixed when the library is compiled.
+#pragma once
+
+namespace wl {
+
+enum class build_variant { korean, japanese };
+
+#if defined(WORDLOOM_VARIANT_KOREAN) == defined(WORDLOOM_VARIANT_JAPANESE)
+#error "compile with exactly one of WORDLOOM_VARIANT_KOREAN and WORDLOOM_VARIANT_JAPANESE"
+#endif
+
+#if defined(WORDLOOM_VARIANT_KOREAN)
+inline constexpr build_variant variant = build_variant::korean;
+#else
+inline constexpr build_variant variant = build_variant::japanese;
+#endif
+
+inline constexpr bool korean_build = variant == build_variant::korean;
+inline constexpr bool japanese_build = variant == build_variant::japanese;
+
+}  // namespace wl
