@@ -1,1 +1,7 @@
-list(APPEND wordloom_sources)
+list(APPEND wordloom_sources
+    mbstring/case_walks.cpp
+    mbstring/mbstrupr.cpp
+    mbstring/mbstrlwr.cpp
+    mbstring/reverse.cpp
+    mbstring/mbstrrev.cpp
+)

@@ -1,0 +1,7 @@
+list(APPEND wordloom_api_test_sources
+    mbstring/case_test.cpp
+    mbstring/reverse_test.cpp
+)
+list(APPEND wordloom_internal_test_sources
+    mbstring/full_width_case_test.cpp
+)
