@@ -10,3 +10,5 @@ list(APPEND wordloom_sources
     core/is_nth_kanji2.cpp
     core/kpl_nthctype.cpp
 )
+list(APPEND wordloom_built_exports
+    CwExType GetExDllVersion GetLanguage mbstrconv is_nth_kanji is_nth_kanji2 kpl_nthctype)

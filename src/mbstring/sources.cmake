@@ -5,3 +5,4 @@ list(APPEND wordloom_sources
     mbstring/reverse.cpp
     mbstring/mbstrrev.cpp
 )
+list(APPEND wordloom_built_exports mbstrupr mbstrlwr mbstrrev)
