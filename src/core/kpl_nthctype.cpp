@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "wordloom.h"
 
 #include "charstep.h"
@@ -91,11 +89,11 @@ int kpl_nthctype(int n, const char *text) noexcept
     const unsigned char *s = wl::bytes(text);
     if (s[0] == 0)
         return type_empty;
-    if (n < 0 || strnlen(text, static_cast<std::size_t>(n)) < static_cast<std::size_t>(n))
+    if (!wl::offset_within(n, s))
         return type_other_single;
-    if (wl::starts_double_byte_at(n, s))
+    if (wl::starts_double_byte_within(n, s))
         return double_byte_type(pair_code(s[n], s[n + 1]));
-    if (wl::is_second_byte_at(n, s))
+    if (wl::is_second_byte_within(n, s))
         return double_byte_type(pair_code(s[n - 1], s[n]));
     return single_byte_type(s[n]);
 }

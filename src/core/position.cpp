@@ -1,39 +1,61 @@
-// The walk from the start of the string up to an offset, one character per
-// step with the build's lead test.  A lead byte steps over the byte after
-// it whatever that byte is, and onto the terminator when it is the last.
+// The answers of a walk from the start of the string, one character per
+// step with the build's lead test, found without walking from the start.
+//
+// A character always begins right after a byte that fails the lead test:
+// such a byte is a character of its own or the second byte of a pair, and
+// either way the next character starts behind it.  So only the run of lead
+// bytes directly before the offset matters: the walk crosses it in pairs.
+// Inside the string no byte of that run is the terminator, so no pair in
+// it is cut short.
 #include "position.h"
+
+#include <cstring>
 
 #include "charstep.h"
 
 namespace wl {
 
+namespace {
+
+// The number of bytes passing the lead test directly before offset n.
+int lead_run_before(int n, const unsigned char *s) noexcept
+{
+    int k = n;
+    while (k > 0 && build_is_lead(s[k - 1]))
+        --k;
+    return n - k;
+}
+
+}  // namespace
+
+bool offset_within(int n, const unsigned char *s) noexcept
+{
+    const auto offset = static_cast<std::size_t>(n);
+    return n >= 0 && strnlen(reinterpret_cast<const char *>(s), offset) == offset;
+}
+
+// The walk lands on n when the run before it pairs up evenly.  A lead byte
+// just before the terminator still counts as a start.
+bool starts_double_byte_within(int n, const unsigned char *s) noexcept
+{
+    return lead_run_before(n, s) % 2 == 0 && build_is_lead(s[n]);
+}
+
+// n is a second byte when the run before it leaves one lead unpaired; the
+// terminator is never a second byte, and the byte must pass the trail test.
+bool is_second_byte_within(int n, const unsigned char *s) noexcept
+{
+    return lead_run_before(n, s) % 2 == 1 && build_is_trail(s[n]);
+}
+
 bool starts_double_byte_at(int n, const unsigned char *s) noexcept
 {
-    if (n < 0)
-        return false;
-    int p = 0;
-    while (p < n && s[p] != 0)
-        p += (build_is_lead(s[p]) && s[p + 1] != 0) ? 2 : 1;
-    // A lead byte just before the terminator still counts as a start.
-    return p == n && build_is_lead(s[p]);
+    return offset_within(n, s) && starts_double_byte_within(n, s);
 }
 
 bool is_second_byte_at(int n, const unsigned char *s) noexcept
 {
-    if (n < 0)
-        return false;
-    int p = 0;
-    while (p < n && s[p] != 0) {
-        if (build_is_lead(s[p])) {
-            ++p;
-            if (s[p] == 0)
-                return false;
-            if (p == n)
-                return build_is_trail(s[p]);
-        }
-        ++p;
-    }
-    return false;
+    return offset_within(n, s) && is_second_byte_within(n, s);
 }
 
 }  // namespace wl

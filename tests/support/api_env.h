@@ -2,7 +2,7 @@
 // is, and whether the locale CTest chose makes its DBCS flag set.
 #pragma once
 
-#include <string>
+#include "support/show.h"
 
 namespace test {
 
@@ -19,8 +19,5 @@ bool dbcs_on();
 // Whether the build's own lead test recognises Shift-JIS lead bytes: the
 // Japanese build always, the Korean build only with the DBCS flag set.
 inline bool build_sees_lead_bytes() { return japanese || dbcs_on(); }
-
-// Readable bytes for failure messages: printable ASCII as is, the rest as \xHH.
-std::string show(const std::string &bytes);
 
 }  // namespace test
