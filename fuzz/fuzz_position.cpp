@@ -1,0 +1,39 @@
+// Position tests and character type.
+//
+// Invariants:
+// - no read outside the string, at any offset from -2 to beyond it;
+// - is_nth_kanji and is_nth_kanji2 agree with a literal walk from the start;
+// - they never both answer yes, and a second byte follows a start;
+// - kpl_nthctype returns a type code 0-7 or 9-11, 11 exactly for an empty string;
+// - the string is not changed.
+#include <cstdint>
+
+#include "fuzz_input.h"
+#include "reference/position_reference.h"
+#include "support/dbcs_flag.h"
+#include "wordloom.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::input in(data, size);
+    test::dbcs_flag flag(in.byte() & 1);
+    const std::string text = in.text();
+    fuzz::heap_string s(text);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(s.get());
+    const int length = static_cast<int>(text.size());
+
+    for (int n = -2; n <= length + 2; ++n) {
+        const int first = is_nth_kanji(n, s.get());
+        const int second = is_nth_kanji2(n, s.get());
+        fuzz::check(first == (reference::starts_double_byte_at(n, bytes) ? 0 : 1), "is_nth_kanji vs walk");
+        fuzz::check(second == (reference::is_second_byte_at(n, bytes) ? 0 : 1), "is_nth_kanji2 vs walk");
+        fuzz::check(first == 1 || second == 1, "a byte is both a start and a second byte");
+        if (second == 0)
+            fuzz::check(is_nth_kanji(n - 1, s.get()) == 0, "a second byte without a start before it");
+        const int type = kpl_nthctype(n, s.get());
+        fuzz::check(type >= 0 && type <= 11 && type != 8, "type code out of range");
+        fuzz::check((type == 11) == (length == 0), "type 11 exactly for the empty string");
+    }
+    fuzz::check(s.all() == text + '\0', "the string changed");
+    return 0;
+}
