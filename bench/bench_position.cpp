@@ -1,0 +1,58 @@
+// Position tests and character type near the end of a long text, against
+// the literal walk from the start; and classifying every offset.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "text_gen.h"
+#include "wordloom.h"
+
+namespace {
+
+// The walk from the start that the position tests describe.
+int walk_is_nth_kanji(int n, const char *text)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    auto lead = [](unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); };
+    int p = 0;
+    while (p < n && s[p] != 0)
+        p += (lead(s[p]) && s[p + 1] != 0) ? 2 : 1;
+    return p == n && lead(s[p]) ? 0 : 1;
+}
+
+const std::string &japanese_mib()
+{
+    static const std::string text = bench::japanese_text(1 << 20);
+    return text;
+}
+
+template <int (*test)(int, const char *)>
+void near_the_end(benchmark::State &state)
+{
+    const std::string &text = japanese_mib();
+    const int n = static_cast<int>(text.size()) - 17;
+    if (test == &is_nth_kanji && test(n, text.c_str()) != walk_is_nth_kanji(n, text.c_str()))
+        state.SkipWithError("disagrees with the walk from the start");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(test(n, text.c_str()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * n);
+}
+
+BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji)->Name("position_1MiB/is_nth_kanji");
+BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji2)->Name("position_1MiB/is_nth_kanji2");
+BENCHMARK_TEMPLATE(near_the_end, kpl_nthctype)->Name("position_1MiB/kpl_nthctype");
+BENCHMARK_TEMPLATE(near_the_end, walk_is_nth_kanji)->Name("position_1MiB/walk");
+
+// Classifying every offset of a text: linear, not quadratic, in its size.
+void every_offset(benchmark::State &state)
+{
+    const std::string text = bench::japanese_text(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        for (int n = 0; n < static_cast<int>(text.size()); ++n)
+            benchmark::DoNotOptimize(kpl_nthctype(n, text.c_str()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(every_offset)->Name("kpl_nthctype_every_offset")->RangeMultiplier(4)->Range(1 << 12, 1 << 16)->Complexity();
+
+}  // namespace
