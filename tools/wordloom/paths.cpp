@@ -1,0 +1,112 @@
+// The file-name commands: path and expand.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "command.h"
+
+namespace tool {
+
+namespace {
+
+// Output buffers start out without any NUL byte, so a buffer that the
+// library left alone can be told from one it wrote an empty string into.
+constexpr char untouched = '\xff';
+
+void field(const char *label, const std::vector<char> &buffer)
+{
+    if (std::memchr(buffer.data(), '\0', buffer.size()) == nullptr)
+        std::printf("%-10s (not written)\n", label);
+    else
+        std::printf("%-10s %s\n", label, buffer.data());
+}
+
+int run_path(session &s, const arguments &args)
+{
+    if (args.operands().empty())
+        throw usage_error{"no PATH given"};
+    library &lib = s.lib();
+    auto directory = WORDLOOM_EXPORT(lib, GetDirectory);
+    auto filename = WORDLOOM_EXPORT(lib, GetFilename);
+    auto extension = WORDLOOM_EXPORT(lib, GetExtension);
+    bool first = true;
+    for (const std::string &path : args.operands()) {
+        // Every part is a piece of the path, so its size is enough.
+        std::vector<char> dir(path.size() + 1, untouched);
+        std::vector<char> name(path.size() + 1, untouched);
+        std::vector<char> ext(path.size() + 1, untouched);
+        directory(path.c_str(), dir.data());
+        filename(path.c_str(), name.data());
+        extension(path.c_str(), ext.data());
+        std::printf("%spath       %s\n", first ? "" : "\n", path.c_str());
+        field("directory", dir);
+        field("filename", name);
+        if (std::memchr(ext.data(), '\0', ext.size()) == nullptr)
+            std::printf("extension  (none)\n");
+        else
+            field("extension", ext);
+        first = false;
+    }
+    return 0;
+}
+
+int run_expand(session &s, const arguments &args)
+{
+    if (args.operands().empty())
+        throw usage_error{"no SPEC given (use '' for the current directory)"};
+    auto expand = WORDLOOM_EXPORT(s.lib(), parse_filename);
+    bool first = true;
+    for (const std::string &given : args.operands()) {
+        std::vector<char> spec(given.begin(), given.end());
+        spec.push_back('\0');
+        // The directory is a drive's directory text (at most 265 bytes, and
+        // the Korean build pads it to 255) with the specification and two
+        // separators added; the pattern is a piece of the specification.
+        std::vector<char> dir(given.size() + 512, untouched);
+        std::vector<char> pattern(given.size() + 512, untouched);
+        const int result = expand(dir.data(), pattern.data(), spec.data());
+        std::printf("%sspec       %s\n", first ? "" : "\n", spec.data());
+        field("dir", dir);
+        field("pattern", pattern);
+        std::printf("result     %d\n", result);
+        first = false;
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern const command path_command{
+    "path",
+    "path PATH...",
+    "split paths into directory, file name and extension",
+    R"help(Splits each PATH with GetDirectory, GetFilename and GetExtension.  The
+separator is the backslash (a 0x5C that is the second byte of a
+double-byte character is not one); ':' and '/' separate nothing.  The
+parts come out upper-cased.  The directory keeps its final backslash; the
+extension is what follows the last dot of the file name, "(none)" when the
+name has no dot or begins with one.
+)help",
+    {},
+    run_path,
+};
+
+extern const command expand_command{
+    "expand",
+    "expand SPEC...",
+    "expand file specifications into directory and pattern",
+    R"help(Expands each file specification SPEC as typed at a file prompt with
+parse_filename: the drive and current directory are filled in, and "*.*"
+stands for a whole directory.  Writes the specification as the library
+left it (full-width small letters made capitals), the directory, the
+pattern ("(not written)" when the library leaves it alone) and the
+result (1 when a name after a single leading backslash is not found).
+Give '' for the current directory.  Drives and directories are the
+library's POSIX mapping of them.
+)help",
+    {},
+    run_expand,
+};
+
+}  // namespace tool

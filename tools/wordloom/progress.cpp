@@ -1,0 +1,64 @@
+#include "progress.h"
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tool {
+
+namespace {
+
+constexpr std::chrono::milliseconds first_report{1000};
+constexpr std::chrono::milliseconds report_interval{250};
+
+}  // namespace
+
+// Only a person watching a terminal wants the report; when standard output
+// goes to that terminal too, the output itself shows the progress and a
+// report line would be torn up by it.
+progress::progress()
+    : enabled_(isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0), next_(clock::now() + first_report)
+{
+}
+
+progress::~progress()
+{
+    if (shown_)
+        std::fputs("\r\033[K", stderr);
+}
+
+void progress::start_input(const std::string &name, std::FILE *file)
+{
+    name_ = name == "-" ? "standard input" : name;
+    lines_ = 0;
+    bytes_ = 0;
+    struct stat info {};
+    size_ = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+void progress::advance(std::uint64_t bytes)
+{
+    ++lines_;
+    bytes_ += bytes;
+    if (!enabled_)
+        return;
+    const clock::time_point now = clock::now();
+    if (now < next_)
+        return;
+    next_ = now + report_interval;
+    show();
+}
+
+void progress::show()
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "\r\033[Kwordloom: %s: %llu lines, %.1f MiB", name_.c_str(),
+                 static_cast<unsigned long long>(lines_), static_cast<double>(bytes_) / (1024.0 * 1024.0));
+    if (size_ != 0)
+        std::fprintf(stderr, " (%d%%)", static_cast<int>(100 * std::min(bytes_, size_) / size_));
+    std::fflush(stderr);
+    shown_ = true;
+}
+
+}  // namespace tool
