@@ -1,1 +1,8 @@
-list(APPEND wordloom_sources)
+list(APPEND wordloom_sources
+    search/boyer_moore.cpp
+    search/bminitialize.cpp
+    search/bminitialize2.cpp
+    search/bmstrstr.cpp
+    search/bmstrstr2.cpp
+)
+list(APPEND wordloom_built_exports bminitialize bminitialize2 bmstrstr bmstrstr2)

@@ -1,0 +1,30 @@
+// Boyer-Moore search with the bad-character rule, over prepared slots.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace wl {
+
+// A prepared pattern: for each byte value, how far the pattern may move
+// when that byte stops a comparison, and the pattern's length.  The slot
+// keeps no copy of the pattern; the search takes the bytes from its caller.
+struct bm_slot {
+    std::array<std::size_t, 256> skip;
+    std::size_t length;
+};
+
+// The library's two slots, empty (length 0) until first prepared.
+extern bm_slot bm_slot1;
+extern bm_slot bm_slot2;
+
+// Replaces the slot's table and length with those of pattern.
+void bm_prepare(bm_slot &slot, const unsigned char *pattern) noexcept;
+
+// The leftmost occurrence in text of the slot's pattern, whose first
+// slot.length bytes pattern must hold.  An empty slot gives text itself; a
+// pattern that ends before slot.length bytes cannot occur and gives null.
+const unsigned char *bm_search(const bm_slot &slot, const unsigned char *text,
+                               const unsigned char *pattern) noexcept;
+
+}  // namespace wl

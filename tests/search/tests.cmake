@@ -1,0 +1,6 @@
+list(APPEND wordloom_api_test_sources
+    search/bm_test.cpp
+)
+list(APPEND wordloom_internal_test_sources
+    search/bm_slot_test.cpp
+)
