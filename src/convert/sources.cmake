@@ -1,7 +1,6 @@
-# The Japanese conversions are not built yet; the Korean build's exports
-# pass their argument through.
-list(APPEND wordloom_korean_sources
+list(APPEND wordloom_sources
+    convert/to_sjis.cpp
     convert/euc2sjis.cpp
     convert/jis2sjis.cpp
 )
-list(APPEND wordloom_korean_built_exports euc2sjis jis2sjis)
+list(APPEND wordloom_built_exports euc2sjis jis2sjis)

@@ -1,0 +1,47 @@
+// Conversion of JIS X 0208 codes, EUC-JP text and 7-bit JIS text to
+// Shift-JIS.
+#pragma once
+
+#include <cstdint>
+
+namespace wl {
+
+// A JIS X 0208 code (row byte high, cell byte low, each 0x21 to 0x7E) to
+// the Shift-JIS code of the same character (lead byte high), or 0 when
+// either byte is out of range.  Gives leads 0x81-0x9F and 0xE0-0xEF.
+constexpr std::uint16_t jis_to_sjis(std::uint16_t code) noexcept
+{
+    const unsigned j1 = code >> 8;
+    const unsigned j2 = code & 0xFFu;
+    if (j1 < 0x21 || j1 > 0x7E || j2 < 0x21 || j2 > 0x7E)
+        return 0;
+    // Two JIS rows share one Shift-JIS lead byte: the odd row takes the low
+    // half of the trail range (skipping 0x7F), the even row the high half.
+    const unsigned s2 = (j1 & 1) ? (j2 < 0x60 ? j2 + 0x1F : j2 + 0x20) : j2 + 0x7E;
+    // The leads jump over 0xA0-0xDF, which Shift-JIS keeps for katakana.
+    const unsigned s1 = (j1 - 1) / 2 + (j1 < 0x5F ? 0x71 : 0xB1);
+    return static_cast<std::uint16_t>(s1 << 8 | s2);
+}
+
+// 0x8E, 0x90-0x9F and 0xA1-0xFE begin a two-byte EUC-JP pair for
+// euc_to_sjis; every other byte, 0x8F included, stands on its own.
+constexpr bool euc_is_lead(unsigned char b) noexcept
+{
+    return b >= 0x8E && b != 0x8F && b != 0xA0 && b != 0xFF;
+}
+
+// Converts EUC-JP in place.  Each pair becomes its Shift-JIS pair, or two
+// zero bytes when it is no JIS X 0208 code; the walk goes on over the
+// bytes behind such a pair up to the original terminator.  A lead byte
+// before the terminator becomes the terminator.  Returns s.
+unsigned char *euc_to_sjis(unsigned char *s) noexcept;
+
+// Converts 7-bit JIS in place: ESC $ @ and ESC $ B open a run of
+// two-byte codes, ESC ( J and ESC ( B after at least one pair close it, and
+// all four are removed; any other escape is ordinary bytes.  A pair that is
+// no JIS X 0208 code becomes two zero bytes.  A run that reaches the
+// terminator ends there, a byte left over from an unfinished pair dropped.
+// Returns s.
+unsigned char *jis_text_to_sjis(unsigned char *s) noexcept;
+
+}  // namespace wl
