@@ -1,0 +1,3 @@
+list(APPEND wordloom_api_test_sources
+    path/split_test.cpp
+)
