@@ -3,8 +3,13 @@ list(APPEND wordloom_sources
     mbstring/mbstrupr.cpp
     mbstring/mbstrlwr.cpp
     mbstring/mbstrtok.cpp
+    mbstring/compare.cpp
+    mbstring/mbstrcmp.cpp
+    mbstring/mbstricmp.cpp
+    mbstring/mbstrncmp.cpp
+    mbstring/mbstrnicmp.cpp
     mbstring/reverse.cpp
     mbstring/mbstrrev.cpp
 )
 list(APPEND wordloom_built_exports
-    mbstrupr mbstrlwr mbstrtok mbstrrev)
+    mbstrupr mbstrlwr mbstrtok mbstrcmp mbstricmp mbstrncmp mbstrnicmp mbstrrev)

@@ -1,0 +1,15 @@
+#include "wordloom.h"
+
+#include "core/charstep.h"
+#include "mbstring/compare.h"
+
+// mbstrnicmp (ordinal 27)
+// Compares at most count bytes (not characters) of s1 and s2 with A-Z
+// folded to a-z, trail bytes included; changes nothing.  Returns the folded
+// byte of s1 minus the folded byte of s2 at the first difference, or 0.  A
+// count may split a double-byte character, and a lone lead byte before the
+// terminator is one more byte.
+int mbstrnicmp(const char *s1, const char *s2, unsigned int count) noexcept
+{
+    return wl::compare_bytes(wl::bytes(s1), wl::bytes(s2), count, true);
+}
