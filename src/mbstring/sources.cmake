@@ -8,8 +8,9 @@ list(APPEND wordloom_sources
     mbstring/mbstricmp.cpp
     mbstring/mbstrncmp.cpp
     mbstring/mbstrnicmp.cpp
+    mbstring/mbstrstr.cpp
     mbstring/reverse.cpp
     mbstring/mbstrrev.cpp
 )
 list(APPEND wordloom_built_exports
-    mbstrupr mbstrlwr mbstrtok mbstrcmp mbstricmp mbstrncmp mbstrnicmp mbstrrev)
+    mbstrupr mbstrlwr mbstrtok mbstrcmp mbstricmp mbstrncmp mbstrnicmp mbstrstr mbstrrev)
