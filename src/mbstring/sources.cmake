@@ -11,6 +11,8 @@ list(APPEND wordloom_sources
     mbstring/mbstrstr.cpp
     mbstring/reverse.cpp
     mbstring/mbstrrev.cpp
+    mbstring/mbdelspace1.cpp
+    mbstring/mbdelspace3.cpp
 )
 list(APPEND wordloom_built_exports
-    mbstrupr mbstrlwr mbstrtok mbstrcmp mbstricmp mbstrncmp mbstrnicmp mbstrstr mbstrrev)
+    mbstrupr mbstrlwr mbstrtok mbstrcmp mbstricmp mbstrncmp mbstrnicmp mbstrstr mbstrrev mbdelspace1 mbdelspace3)

@@ -4,6 +4,7 @@ list(APPEND wordloom_api_test_sources
     mbstring/compare_test.cpp
     mbstring/search_test.cpp
     mbstring/reverse_test.cpp
+    mbstring/space_test.cpp
 )
 list(APPEND wordloom_internal_test_sources
     mbstring/full_width_case_test.cpp
