@@ -432,6 +432,14 @@ EOF
         [[ $status == 0 ]] && grep -q "^Usage: wordloom $command" "$work/out" || fail "$command --help: $status"
     done
 
+    # Output that cannot be written is an error, not a silent loss.
+    if [[ -w /dev/full ]]; then
+        "$tool" words "$work/good.txt" >/dev/full 2>"$work/err"
+        status=$?
+        [[ $status == 1 ]] || fail "write error: status $status"
+        check_stderr "write error" "cannot write the output"
+    fi
+
     run "$tool" --build ko --version
     check "--version" 0 <<'EOF'
 wordloom 1.0.0

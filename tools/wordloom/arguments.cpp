@@ -1,7 +1,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <ranges>
 
 #include "command.h"
 
@@ -73,9 +72,9 @@ bool arguments::has(std::string_view name) const
 
 std::optional<std::string> arguments::value(std::string_view name) const
 {
-    for (const auto &[given, value] : std::views::reverse(given_))
-        if (given == name)
-            return value;
+    for (auto it = given_.rbegin(); it != given_.rend(); ++it)
+        if (it->first == name)
+            return it->second;
     return std::nullopt;
 }
 
