@@ -1,0 +1,7 @@
+list(APPEND wordloom_api_test_sources
+    text/getSF_test.cpp
+    text/wordcheck_test.cpp
+)
+list(APPEND wordloom_internal_test_sources
+    text/sentence_test.cpp
+)
