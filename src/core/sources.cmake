@@ -1,6 +1,5 @@
 list(APPEND wordloom_sources
     core/load.cpp
-    core/platform_posix.cpp
     core/position.cpp
     core/CwExType.cpp
     core/GetExDllVersion.cpp
@@ -12,3 +11,9 @@ list(APPEND wordloom_sources
 )
 list(APPEND wordloom_built_exports
     CwExType GetExDllVersion GetLanguage mbstrconv is_nth_kanji is_nth_kanji2 kpl_nthctype)
+# The platform's answer to whether the code page has double-byte characters.
+if(WIN32)
+    list(APPEND wordloom_sources core/platform_win32.cpp)
+else()
+    list(APPEND wordloom_sources core/platform_posix.cpp)
+endif()

@@ -7,8 +7,13 @@ list(APPEND wordloom_sources
 )
 # The drive and directory services: the POSIX version goes only into the
 # shipped libraries; the internal tests link a fake instead.
-list(APPEND wordloom_platform_sources path/osfs/osfs_posix.cpp)
+if(WIN32)
+    set(osfs_source path/osfs/osfs_win32.cpp)
+else()
+    set(osfs_source path/osfs/osfs_posix.cpp)
+endif()
+list(APPEND wordloom_platform_sources ${osfs_source})
 # Programs that link a variant's objects directly, such as the fuzz
 # targets, need some version of those services too.
-set(WORDLOOM_FUZZ_SUPPORT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/osfs/osfs_posix.cpp CACHE INTERNAL "")
+set(WORDLOOM_FUZZ_SUPPORT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../${osfs_source} CACHE INTERNAL "")
 list(APPEND wordloom_built_exports GetFilename GetDirectory GetExtension parse_filename)

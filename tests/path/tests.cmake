@@ -1,8 +1,9 @@
-list(APPEND wordloom_api_test_sources
-    path/split_test.cpp
-    path/parse_filename_posix_test.cpp
-    path/temp_tree.cpp
-)
+list(APPEND wordloom_api_test_sources path/split_test.cpp)
+if(WIN32)
+    list(APPEND wordloom_api_test_sources path/parse_filename_windows_test.cpp)
+else()
+    list(APPEND wordloom_api_test_sources path/parse_filename_posix_test.cpp path/temp_tree.cpp)
+endif()
 list(APPEND wordloom_internal_test_sources
     path/parse_filename_test.cpp
 )
@@ -11,6 +12,10 @@ list(APPEND wordloom_internal_test_sources
 list(APPEND wordloom_internal_test_support
     path/fake_osfs.cpp
 )
+
+if(WIN32)
+    return()
+endif()
 
 # The POSIX drive and directory services on their own, which the shipped
 # libraries link but do not export.
