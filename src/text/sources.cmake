@@ -1,7 +1,10 @@
 list(APPEND wordloom_sources
+    text/word_splitter.cpp
+    text/strword.cpp
     text/sentence.cpp
     text/getSF.cpp
     text/boundary.cpp
     text/wordcheck.cpp
+    text/gettoken.cpp
 )
-list(APPEND wordloom_built_exports getSF wordcheck)
+list(APPEND wordloom_built_exports strword getSF wordcheck gettoken)

@@ -1,0 +1,138 @@
+#include "wordloom.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "core/charstep.h"
+#include "mbstring/reverse.h"
+#include "text/sentence.h"
+#include "text/words.h"
+#include "text/working_copy.h"
+
+namespace {
+
+using offset = std::ptrdiff_t;
+
+// The documented limit is 10238 bytes: the copy, its terminator, and the
+// zero byte that the backward cut may write one past it.
+constexpr std::size_t copy_size = 10240;
+
+// A letter or digit, or an apostrophe with a letter after it.
+bool is_word_char(const unsigned char *w, offset i) noexcept
+{
+    return wl::is_alnum(w[i]) || (w[i] == '\'' && wl::is_alpha(w[i + 1]));
+}
+
+// The count-th word of the sequence that starts at start (count >= 1).
+wl::found_word nth_word(unsigned char *start, long long count) noexcept
+{
+    wl::found_word f = wl::split_next_word(start);
+    for (long long i = 1; i < count && f.word != nullptr; ++i)
+        f = wl::split_next_word(nullptr);
+    return f;
+}
+
+// The build's mbstrrev.
+void reverse_text(unsigned char *s) noexcept
+{
+    // The Korean build reverses bytes; the Japanese build, characters.
+    if constexpr (wl::korean_build)
+        wl::byte_reverse(s);
+    else
+        wl::mb_reverse(s);
+}
+
+void copy_word(const unsigned char *word, unsigned char *out) noexcept
+{
+    std::memcpy(out, word, std::strlen(reinterpret_cast<const char *>(word)) + 1);
+}
+
+// Counts words from anchor a of the copy w (length len, with one spare
+// zero byte after its terminator) and copies the word found into out,
+// which already holds the empty string.  Positions are offsets into w, or
+// into w reversed.
+void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len, unsigned char *out) noexcept
+{
+    // The Korean build looks back to the start of the anchor's word, the
+    // Japanese build on to its end; -1 stands for just before w.
+    offset q = a;
+    if constexpr (wl::korean_build) {
+        while (q >= 0 && is_word_char(w, q))
+            --q;
+    } else {
+        while (is_word_char(w, q))
+            ++q;
+    }
+
+    // The Korean build counts n = 0 forward, the Japanese build backward.
+    const bool forward = wl::korean_build ? n >= 0 : n > 0;
+    if (forward) {
+        const offset bound = mode == 1 ? wl::sentence_end(0, w, w + a) - w : len - 1;
+        // The Korean build starts before the anchor's word, so it takes one more.
+        const long long count = wl::korean_build ? n + 1LL : n;
+        unsigned char *const start = w + std::max<offset>(q, 0);
+        if (*start == 0)
+            return;
+        const wl::found_word f = nth_word(start, count);
+        if (f.word != nullptr && f.at - w <= bound)
+            copy_word(f.word, out);
+        return;
+    }
+
+    w[q + 1] = 0;
+    reverse_text(w);
+    const offset r = static_cast<offset>(std::strlen(reinterpret_cast<char *>(w)));
+    if (r == 0)
+        return;
+    // The place in the reversed copy of the byte just before pos.
+    const offset bound = mode == 1 ? wl::sentence_end(1, w, w + std::max<offset>(0, r - pos)) - w : r - 1;
+    // The Japanese build starts inside the anchor's word, so it takes one more.
+    const long long count = wl::korean_build ? -static_cast<long long>(n) : 1LL - n;
+    const wl::found_word f = nth_word(w, count);
+    if (f.word == nullptr)
+        return;
+    // The Japanese build tests its n = 0 word by its length, not its start.
+    const offset tested = (wl::japanese_build && n == 0)
+                              ? static_cast<offset>(std::strlen(reinterpret_cast<char *>(f.word)))
+                              : f.at - w;
+    if (tested <= bound) {
+        copy_word(f.word, out);
+        reverse_text(out);
+    }
+}
+
+}  // namespace
+
+// gettoken (ordinal 14), stateful: it runs strword's sequence over a
+// private copy and ends that sequence, so a caller's strword sequence is
+// lost and a later strword(NULL) returns null.
+// Changes out only: out receives the word n words away from the anchor, in
+// its normal order, or the empty string when there is none or, with
+// mode 1, when it lies outside the anchor's sentence.  out must hold the
+// text and its terminator.  Returns nothing.
+// The anchor is pos in the Korean build and pos + extra in the Japanese
+// build.  On a space or punctuation n = 0 means the next word (Korean
+// build) or the previous word (Japanese build).  Backward words are found
+// in a reversed copy: byte by byte in the Korean build, by characters in
+// the Japanese build.
+// Limits: pos, and in the Japanese build pos + extra, must lie from 0 to
+// the length of text, otherwise out is the empty string.  Texts up to 10238
+// bytes are copied to the stack; a longer text is worked on in a heap copy
+// of its own size, and gets the empty string if that cannot be had.
+// A lead byte just before the terminator is handled as strword handles it.
+void gettoken(int n, int mode, int pos, int extra, const char *text, char *out) noexcept
+{
+    unsigned char *const result = wl::bytes(out);
+    result[0] = 0;
+    const std::size_t len = std::strlen(text);
+    // The Japanese build's anchor also takes the extra offset.
+    const long long anchor = wl::korean_build ? pos : static_cast<long long>(pos) + extra;
+    const long long last = static_cast<long long>(len);
+    if (pos >= 0 && pos <= last && anchor >= 0 && anchor <= last) {
+        wl::working_copy<copy_size> copy(wl::bytes(text), len, 1);
+        if (copy.data() != nullptr)
+            take_token(n, mode, pos, static_cast<offset>(anchor), copy.data(), static_cast<offset>(len), result);
+    }
+    wl::end_word_sequence();
+}
