@@ -6,5 +6,6 @@ list(APPEND wordloom_sources
     text/boundary.cpp
     text/wordcheck.cpp
     text/gettoken.cpp
+    text/Rekkc.cpp
 )
-list(APPEND wordloom_built_exports strword getSF wordcheck gettoken)
+list(APPEND wordloom_built_exports strword getSF wordcheck gettoken Rekkc)
