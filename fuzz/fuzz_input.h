@@ -76,6 +76,7 @@ public:
         std::memset(bytes_.get(), 0x5A, size_);
     }
     char *get() { return bytes_.get(); }
+    const char *get() const { return bytes_.get(); }
     std::size_t size() const { return size_; }
 
 private:

@@ -81,3 +81,208 @@ inline long find(const char *s, const char *pattern)
 }
 
 }  // namespace reference
+
+namespace reference {
+
+// Shift-JIS trail bytes.
+inline bool is_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// The walk of the ASCII case conversions: with lead bytes seen, a lead byte
+// and whatever byte follows it are left alone, and a lead byte before the
+// terminator ends the walk.
+inline std::string convert_case(std::string s, bool upper, bool lead_bytes_seen)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        if (lead_bytes_seen && is_lead(b)) {
+            if (i + 1 == s.size())
+                break;
+            i += 2;
+            continue;
+        }
+        if (upper && b >= 'a' && b <= 'z')
+            s[i] = static_cast<char>(b - 0x20);
+        if (!upper && b >= 'A' && b <= 'Z')
+            s[i] = static_cast<char>(b + 0x20);
+        ++i;
+    }
+    return s;
+}
+
+inline std::string reverse_bytes(const std::string &s) { return std::string(s.rbegin(), s.rend()); }
+
+// Reversal by characters, where a character is a lead byte followed by a
+// trail byte, or any other single byte.
+inline std::string reverse_characters(const std::string &s)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = i + 1 < s.size() && is_lead(static_cast<unsigned char>(s[i])) &&
+                                           is_trail(static_cast<unsigned char>(s[i + 1]))
+                                       ? 2
+                                       : 1;
+        pieces.push_back(s.substr(i, length));
+        i += length;
+    }
+    std::string out;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        out += *piece;
+    return out;
+}
+
+// Without the leading run of 0x20 and 0x81 0x40.
+inline std::string without_leading_spaces(const std::string &s)
+{
+    std::size_t i = 0;
+    for (;;) {
+        if (s.compare(i, 2, "\x81\x40") == 0)
+            i += 2;
+        else if (i < s.size() && s[i] == ' ')
+            i += 1;
+        else
+            return s.substr(i);
+    }
+}
+
+// Every run of tab, LF, VT, FF, CR and space cut to its first byte.
+inline std::string squeezed_white_space(const std::string &s)
+{
+    auto white = [](char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); };
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!(white(s[i]) && i > 0 && white(s[i - 1])))
+            out += s[i];
+    return out;
+}
+
+}  // namespace reference
+
+namespace reference {
+
+// mbstrtok step by step over a copy of the caller's string (bytes and the
+// terminator).  bytes: every byte a character, each delimiter byte a
+// delimiter.  Otherwise characters are read as Shift-JIS pairs and compared
+// by code; a lone lead byte before the terminator reads as the end, and with
+// cut it is overwritten with NUL when a read reaches it.  A lone lead byte
+// at the end of the delimiters only ends them.
+class tokenizer {
+public:
+    enum class kind { bytes, characters, cutting_characters };
+    explicit tokenizer(kind k) : kind_(k) {}
+
+    // The offset of the next token in text (or in the string of the run that
+    // text == nullptr continues), or -1 for none.
+    long next(std::string *text, const std::string &delimiters)
+    {
+        std::size_t p;
+        if (text != nullptr) {
+            searched_ = text;
+            p = 0;
+        } else if (resume_ >= 0) {
+            searched_ = resumed_;
+            p = static_cast<std::size_t>(resume_);
+        } else {
+            searched_ = nullptr;
+            return -1;
+        }
+        std::string &s = *searched_;
+        unsigned code;
+        std::size_t length;
+        read(s, p, code, length);
+        while (code != 0 && is_delimiter(code, delimiters)) {
+            p += length;
+            read(s, p, code, length);
+        }
+        if (code == 0)
+            return -1;  // the resume position stays, and so does its string
+        const std::size_t token = p;
+        do {
+            p += length;
+            read(s, p, code, length);
+        } while (code != 0 && !is_delimiter(code, delimiters));
+        if (code == 0) {
+            resume_ = -1;
+        } else {
+            for (std::size_t i = 0; i < length; ++i)
+                s[p + i] = '\0';
+            resumed_ = searched_;
+            resume_ = static_cast<long>(p + length);
+        }
+        return static_cast<long>(token);
+    }
+
+    // The string the last call read.
+    std::string *searched() const { return searched_; }
+
+private:
+    void read(std::string &s, std::size_t i, unsigned &code, std::size_t &length) const
+    {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        code = b;
+        length = b == 0 ? 0 : 1;
+        if (b == 0 || kind_ == kind::bytes || !is_lead(b))
+            return;
+        if (s[i + 1] == '\0') {
+            if (kind_ == kind::cutting_characters)
+                s[i] = '\0';
+            code = 0;
+            return;
+        }
+        code = b * 256u + static_cast<unsigned char>(s[i + 1]);
+        length = 2;
+    }
+
+    bool is_delimiter(unsigned code, const std::string &delimiters) const
+    {
+        for (std::size_t i = 0; i < delimiters.size();) {
+            const unsigned char b = static_cast<unsigned char>(delimiters[i]);
+            if (kind_ == kind::bytes || !is_lead(b)) {
+                if (code == b)
+                    return true;
+                ++i;
+            } else if (i + 1 == delimiters.size()) {
+                return false;
+            } else {
+                if (code == b * 256u + static_cast<unsigned char>(delimiters[i + 1]))
+                    return true;
+                i += 2;
+            }
+        }
+        return false;
+    }
+
+    kind kind_;
+    std::string *searched_ = nullptr;
+    std::string *resumed_ = nullptr;
+    long resume_ = -1;
+};
+
+}  // namespace reference
+
+namespace reference {
+
+// The full-width letter conversions: characters read as Shift-JIS pairs
+// (a lead byte with any non-NUL byte after it), the 26 full-width small
+// letters 0x8281-0x829A moved to the capitals 0x8260-0x8279 or back; a lone
+// lead byte before the terminator ends the walk.
+inline std::string convert_full_width(std::string s, bool upper)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        if (!is_lead(b)) {
+            ++i;
+            continue;
+        }
+        if (i + 1 == s.size())
+            break;
+        const unsigned code = b * 256u + static_cast<unsigned char>(s[i + 1]);
+        if (upper && code >= 0x8281 && code <= 0x829A)
+            s[i + 1] = static_cast<char>((code - 0x21) & 0xFF);
+        if (!upper && code >= 0x8260 && code <= 0x8279)
+            s[i + 1] = static_cast<char>((code + 0x21) & 0xFF);
+        i += 2;
+    }
+    return s;
+}
+
+}  // namespace reference
