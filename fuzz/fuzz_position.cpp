@@ -1,13 +1,18 @@
-// Position tests and character type.
+// Position tests and character type, and the identity exports.
 //
 // Invariants:
 // - no read outside the string, at any offset from -2 to beyond it;
 // - is_nth_kanji and is_nth_kanji2 agree with a literal walk from the start;
 // - they never both answer yes, and a second byte follows a start;
 // - kpl_nthctype returns a type code 0-7 or 9-11, 11 exactly for an empty string;
-// - the string is not changed.
+// - the string is not changed;
+// - the identity exports give the build's values, GetLanguage writes exactly
+//   its 7 bytes ("Korean") or 1 byte (empty) into a buffer of that size, and
+//   mbstrconv returns its argument, null included, touching nothing.
 #include <cstdint>
+#include <cstring>
 
+#include "core/variant.h"
 #include "fuzz_input.h"
 #include "reference/position_reference.h"
 #include "support/dbcs_flag.h"
@@ -35,5 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::check((type == 11) == (length == 0), "type 11 exactly for the empty string");
     }
     fuzz::check(s.all() == text + '\0', "the string changed");
+
+    fuzz::check(CwExType() == (wl::korean_build ? 3 : 0), "CwExType");
+    fuzz::check(GetExDllVersion() == (wl::korean_build ? 6 : 3), "GetExDllVersion");
+    const char *const language = wl::korean_build ? "Korean" : "";
+    fuzz::heap_buffer name(std::strlen(language) + 1);
+    GetLanguage(name.get());
+    fuzz::check(std::memcmp(name.get(), language, name.size()) == 0, "GetLanguage");
+    fuzz::check(mbstrconv(s.get()) == s.get() && mbstrconv(nullptr) == nullptr, "mbstrconv returns its argument");
+    fuzz::check(s.all() == text + '\0', "mbstrconv changed the string");
     return 0;
 }

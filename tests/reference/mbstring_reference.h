@@ -115,18 +115,16 @@ inline std::string reverse_bytes(const std::string &s) { return std::string(s.rb
 // trail byte, or any other single byte.
 inline std::string reverse_characters(const std::string &s)
 {
-    std::vector<std::string> pieces;
+    std::string out(s.size(), '\0');
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t length = i + 1 < s.size() && is_lead(static_cast<unsigned char>(s[i])) &&
                                            is_trail(static_cast<unsigned char>(s[i + 1]))
                                        ? 2
                                        : 1;
-        pieces.push_back(s.substr(i, length));
+        // The character at i ends where the reversed string's copy of it ends.
+        out.replace(s.size() - i - length, length, s, i, length);
         i += length;
     }
-    std::string out;
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
-        out += *piece;
     return out;
 }
 

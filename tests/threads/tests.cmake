@@ -1,0 +1,3 @@
+list(APPEND wordloom_api_test_sources
+    threads/stateless_threads_test.cpp
+)
