@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -147,6 +148,59 @@ TEST(Compare, AgreesWithReferenceOnRandomStrings)
         expect_all_agree(ga.str(), gb.str(), static_cast<unsigned>(std::max(a.size(), b.size()) + 1));
         if (HasFatalFailure())
             return;
+    }
+}
+
+
+// Long strings, so that differences, case changes and ends fall on each
+// seam of the comparison: the bytes compared one by one at the start, the
+// 16-byte blocks and 64-byte rounds, the windows of 4 KiB and 16 KiB that
+// are measured before they are read, and the guard page after each string.
+TEST(Compare, AgreesWithReferenceAcrossEverySeam)
+{
+    const unsigned seed = test_seed();
+    SCOPED_TRACE("WORDLOOM_TEST_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const std::string alphabet = "AZaz@[`{09 \x82\x83\xff" "KmQw";
+    const std::size_t head = 16, window = 4096;
+    const std::size_t seams[] = {head, head + 16, head + 64, head + window, head + 5 * window, 4095, 8192};
+    const std::size_t unlimited = static_cast<std::size_t>(-1);
+
+    for (const std::size_t seam : seams) {
+        for (std::size_t at = seam - 2; at <= seam + 2; ++at) {
+            std::string a;
+            for (std::size_t n = at + 1 + pick(40); n > 0; --n)
+                a += alphabet[pick(alphabet.size())];
+            // At the seam a letter or a byte 0x20 away from a letter's
+            // neighbour, so that flipping bit 0x20 there changes case or
+            // makes a real difference.
+            const std::string edges = "AZaz@[`{";
+            a[at] = pick(2) == 0 ? edges[pick(edges.size())] : static_cast<char>('a' + pick(26));
+            std::string changed = a, cased = a;
+            changed[at] = alphabet[pick(alphabet.size())];
+            for (char &c : cased)
+                if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')
+                    c = static_cast<char>(c ^ 0x20);
+            cased[at] = static_cast<char>(a[at] ^ 0x20);
+            const std::string variants[] = {a, changed, cased, a.substr(0, at), a + alphabet[pick(alphabet.size())]};
+            for (const std::string &other : variants) {
+                test::guarded_string ga(a), gb(other);
+                for (int order = 0; order < 2; ++order) {
+                    const char *x = order == 0 ? ga.str() : gb.str();
+                    const char *y = order == 0 ? gb.str() : ga.str();
+                    const std::string what = "at " + std::to_string(at) + ", lengths " +
+                                             std::to_string(std::strlen(x)) + " and " + std::to_string(std::strlen(y));
+                    ASSERT_EQ(mbstrcmp(x, y), reference::strcmp_sign(x, y)) << what;
+                    ASSERT_EQ(mbstricmp(x, y), reference::compare(x, y, unlimited, true)) << what;
+                    for (const std::size_t n : {at - 1, at, at + 1, at + 2, std::size_t{0xFFFFFFFFu}}) {
+                        const unsigned count = static_cast<unsigned>(n);
+                        ASSERT_EQ(mbstrncmp(x, y, count), reference::compare(x, y, n, false)) << what << ", n " << n;
+                        ASSERT_EQ(mbstrnicmp(x, y, count), reference::compare(x, y, n, true)) << what << ", n " << n;
+                    }
+                }
+            }
+        }
     }
 }
 
