@@ -12,6 +12,7 @@
 #include "reference/search_reference.h"
 #include "support/api_env.h"
 #include "support/guarded.h"
+#include "support/memmem.h"
 #include "wordloom.h"
 
 namespace {
@@ -208,6 +209,44 @@ TEST_F(BmTest, AgreesWithMemmemAndTheReference)
                 ASSERT_EQ(offset_in(text.str(), found[k]), offset_in(text.str(), expected))
                     << "round " << round << ", " << slots[k].name << ": " << test::show(patterns[k]) << " in "
                     << test::show(text_bytes);
+            }
+        }
+    }
+}
+
+
+// The search measures a long text a stretch of 16 KiB at a time ahead of
+// its jumps, and caps each move at 255 bytes: matches and terminators are
+// placed around the stretch ends, and patterns run past the cap.  Texts of
+// two letters make near-matches everywhere; texts of every byte value make
+// the long moves.
+TEST_F(BmTest, LongTextsAndPatterns)
+{
+    const unsigned seed = random_seeds().front();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with WORDLOOM_TEST_SEED=" + std::to_string(seed) + ")");
+    std::mt19937 rng(seed);
+    const std::size_t stretch = 16 * 1024;
+    for (const std::size_t m : {2, 3, 17, 255, 256, 257, 600}) {
+        for (const std::size_t n : {stretch - 1, stretch, stretch + 1, 2 * stretch + 700}) {
+            for (const int alphabet : {-1, 0}) {
+                std::string pattern = random_bytes(rng, m, alphabet);
+                if (alphabet == 0)
+                    pattern.back() = 'b';
+                // Where the planted occurrence ends: around a stretch end, at
+                // the text's end, or nowhere.
+                for (const std::size_t end : {stretch - 1, stretch, stretch + 1, n - 1, std::size_t{0}}) {
+                    std::string text_bytes = random_bytes(rng, n, alphabet);
+                    if (end >= m - 1 && end < n)
+                        text_bytes.replace(end + 1 - m, m, pattern);
+                    test::guarded_string text(text_bytes);
+                    test::guarded_string pattern_copy(pattern);
+                    bminitialize(pattern_copy.str());
+                    const char *expected =
+                        static_cast<const char *>(memmem(text.str(), n, pattern.data(), pattern.size()));
+                    ASSERT_EQ(offset_in(text.str(), bmstrstr(text.str(), pattern_copy.str())),
+                              offset_in(text.str(), expected))
+                        << "pattern of " << m << " in text of " << n << ", planted to end at " << end;
+                }
             }
         }
     }
