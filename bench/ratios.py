@@ -18,11 +18,15 @@ PAIRS = [
     ("kpl_nthctype near the end of 1 MiB", "position_1MiB/kpl_nthctype", "position_1MiB/walk", "walk from the start", 100),
     ("mbstrcmp, 4 KiB equal", "compare_4KiB/mbstrcmp", "compare_4KiB/strcmp", "strcmp", 1 / 1.5),
     ("mbstricmp, 4 KiB equal", "compare_4KiB/mbstricmp", "compare_4KiB/strcasecmp", "strcasecmp", 1.0),
-    ("bmstrstr, English 1 MiB", "bm_english_1MiB/bmstrstr", "bm_english_1MiB/memmem", "memmem", 1 / 1.5),
-    ("bmstrstr, English 1 MiB", "bm_english_1MiB/bmstrstr", "bm_english_1MiB/strstr", "strstr", None),
-    ("bmstrstr, Japanese 1 MiB", "bm_japanese_1MiB/bmstrstr", "bm_japanese_1MiB/memmem", "memmem", 1 / 1.5),
-    ("bmstrstr, Japanese 1 MiB", "bm_japanese_1MiB/bmstrstr", "bm_japanese_1MiB/strstr", "strstr", None),
-    ("mbstrstr, ASCII 1 MiB", "mbstrstr_english_1MiB/mbstrstr", "mbstrstr_english_1MiB/strstr", "strstr", None),
+    ("mbstricmp, 4 KiB equal but for case", "compare_4KiB_case/mbstricmp", "compare_4KiB_case/strcasecmp", "strcasecmp", 1.0),
+    ("mbstrncmp, 4 KiB equal", "compare_4KiB/mbstrncmp", "compare_4KiB/strncmp", "strncmp", None),
+    ("mbstrnicmp, 4 KiB equal", "compare_4KiB/mbstrnicmp", "compare_4KiB/strncasecmp", "strncasecmp", None),
+] + [
+    (f"bmstrstr, {m}-byte pattern, {language} 1 MiB", f"bm_{language.lower()}_1MiB/bmstrstr/{m}",
+     f"bm_{language.lower()}_1MiB/{baseline}/{m}", baseline, 1 / 1.5 if baseline == "memmem" else None)
+    for language in ("English", "Japanese") for m in (8, 16, 32) for baseline in ("memmem", "strstr")
+] + [
+    ("mbstrstr, 16-byte pattern, ASCII 1 MiB", "mbstrstr_english_1MiB/mbstrstr", "mbstrstr_english_1MiB/strstr", "strstr", None),
     ("euc2sjis, 1 MiB", "convert_1MiB/euc2sjis", "convert_1MiB/iconv_euc", "iconv EUC-JP to CP932", 5),
     ("jis2sjis, 1 MiB", "convert_1MiB/jis2sjis", "convert_1MiB/iconv_jis", "iconv ISO-2022-JP to CP932", 5),
     ("mbstrtok, English 64 KiB", "tokenize_64KiB/mbstrtok", "tokenize_64KiB/strtok_r", "strtok_r", None),

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -26,8 +27,8 @@ inline std::string english_text(std::size_t size, std::uint32_t seed = 1)
 }
 
 // Two-byte characters drawn from hiragana, katakana, level-1 kanji (many
-// with a second byte from 0x81 to 0x9F), full-width letters and the
-// ideographic space, with ASCII words and punctuation between them.
+// with a second byte from 0x80 to 0x9F) and full-width capitals, with
+// ASCII words and punctuation between them.
 inline std::string japanese_text(std::size_t size, std::uint32_t seed = 2)
 {
     std::mt19937 rng(seed);
@@ -53,5 +54,66 @@ inline std::string japanese_text(std::size_t size, std::uint32_t seed = 2)
 
 // A run of lead bytes: the worst case for anything that looks backwards.
 inline std::string lead_run_text(std::size_t size) { return std::string(size, '\x88'); }
+
+// Text of JIS X 0208 characters that every converter knows (hiragana,
+// katakana, level-1 kanji, full-width letters and punctuation) with ASCII
+// words between them: a code of 0x2121 or more is a two-byte character,
+// anything below an ASCII byte.  About size bytes once written as EUC-JP.
+inline std::vector<std::uint16_t> jis_text(std::size_t size, std::uint32_t seed = 3)
+{
+    std::mt19937 rng(seed);
+    std::vector<std::uint16_t> text;
+    std::size_t bytes = 0;
+    auto put = [&](unsigned row, unsigned cell) {
+        text.push_back(static_cast<std::uint16_t>(row << 8 | cell));
+        bytes += 2;
+    };
+    while (bytes + 8 < size) {
+        switch (rng() % 10) {
+        case 0: case 1: case 2: put(0x24, 0x21 + rng() % 0x53); break;               // hiragana
+        case 3: put(0x25, 0x21 + rng() % 0x56); break;                               // katakana
+        case 4: case 5: case 6: put(0x30 + rng() % 0x1F, 0x21 + rng() % 0x5E); break;  // level-1 kanji
+        case 7: put(0x21, 0x21 + rng() % 0x5E); break;                               // punctuation
+        case 8: put(0x23, 0x41 + rng() % 26); break;                                 // full-width capitals
+        default:
+            for (const char c : std::string(rng() % 2 ? "Linux " : "2026, "))
+                text.push_back(static_cast<std::uint16_t>(c));
+            bytes += 6;
+            break;
+        }
+    }
+    return text;
+}
+
+inline std::string to_euc_jp(const std::vector<std::uint16_t> &text)
+{
+    std::string out;
+    for (const std::uint16_t code : text) {
+        if (code >= 0x100)
+            out += static_cast<char>(code >> 8 | 0x80);
+        out += static_cast<char>((code & 0xFF) | (code >= 0x100 ? 0x80 : 0));
+    }
+    return out;
+}
+
+// ISO-2022-JP: ESC $ B opens each run of two-byte characters, ESC ( B
+// closes it.
+inline std::string to_iso_2022_jp(const std::vector<std::uint16_t> &text)
+{
+    std::string out;
+    bool in_run = false;
+    for (const std::uint16_t code : text) {
+        const bool wide = code >= 0x100;
+        if (wide != in_run)
+            out += wide ? "\x1b$B" : "\x1b(B";
+        in_run = wide;
+        if (wide)
+            out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+    }
+    if (in_run)
+        out += "\x1b(B";
+    return out;
+}
 
 }  // namespace bench

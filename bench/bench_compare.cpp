@@ -1,0 +1,98 @@
+// The comparisons on two equal 4 KiB strings in separate buffers, against
+// the C library's: byte-equal strings for all four, and strings that differ
+// only in the case of their letters for the case-insensitive pair.
+#include <benchmark/benchmark.h>
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "text_gen.h"
+#include "wordloom.h"
+
+namespace {
+
+constexpr std::size_t size = 4096;
+
+struct pair {
+    std::string a, b;
+};
+
+const pair &equal_strings()
+{
+    static const pair p{bench::english_text(size), bench::english_text(size)};
+    return p;
+}
+
+const pair &case_differing_strings()
+{
+    static const pair p = [] {
+        pair q{bench::english_text(size), bench::english_text(size)};
+        for (char &c : q.b)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return q;
+    }();
+    return p;
+}
+
+int sign(int x) { return (x > 0) - (x < 0); }
+
+// Times compare on the pair; at set-up checks once that it finds the
+// strings equal, as the C library's function does.
+template <typename Compare>
+void run(benchmark::State &state, const pair &p, Compare compare)
+{
+    if (compare(p.a.c_str(), p.b.c_str()) != 0) {
+        state.SkipWithError("does not find the strings equal");
+        return;
+    }
+    // Both directions of a one-byte change, so a comparison that only
+    // answers 0 cannot pass.
+    std::string smaller = p.b;
+    smaller.back() = static_cast<char>(smaller.back() - 1);
+    if (sign(compare(p.a.c_str(), smaller.c_str())) != 1 || sign(compare(smaller.c_str(), p.a.c_str())) != -1) {
+        state.SkipWithError("does not order strings that differ in their last byte");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compare(p.a.c_str(), p.b.c_str()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+
+void with_mbstrcmp(benchmark::State &state) { run(state, equal_strings(), mbstrcmp); }
+void with_strcmp(benchmark::State &state) { run(state, equal_strings(), strcmp); }
+void with_mbstricmp(benchmark::State &state) { run(state, equal_strings(), mbstricmp); }
+void with_strcasecmp(benchmark::State &state) { run(state, equal_strings(), strcasecmp); }
+void with_mbstrncmp(benchmark::State &state)
+{
+    run(state, equal_strings(), [](const char *a, const char *b) { return mbstrncmp(a, b, size + 1); });
+}
+void with_strncmp(benchmark::State &state)
+{
+    run(state, equal_strings(), [](const char *a, const char *b) { return strncmp(a, b, size + 1); });
+}
+void with_mbstrnicmp(benchmark::State &state)
+{
+    run(state, equal_strings(), [](const char *a, const char *b) { return mbstrnicmp(a, b, size + 1); });
+}
+void with_strncasecmp(benchmark::State &state)
+{
+    run(state, equal_strings(), [](const char *a, const char *b) { return strncasecmp(a, b, size + 1); });
+}
+void case_mbstricmp(benchmark::State &state) { run(state, case_differing_strings(), mbstricmp); }
+void case_strcasecmp(benchmark::State &state) { run(state, case_differing_strings(), strcasecmp); }
+
+BENCHMARK(with_mbstrcmp)->Name("compare_4KiB/mbstrcmp");
+BENCHMARK(with_strcmp)->Name("compare_4KiB/strcmp");
+BENCHMARK(with_mbstricmp)->Name("compare_4KiB/mbstricmp");
+BENCHMARK(with_strcasecmp)->Name("compare_4KiB/strcasecmp");
+BENCHMARK(with_mbstrncmp)->Name("compare_4KiB/mbstrncmp");
+BENCHMARK(with_strncmp)->Name("compare_4KiB/strncmp");
+BENCHMARK(with_mbstrnicmp)->Name("compare_4KiB/mbstrnicmp");
+BENCHMARK(with_strncasecmp)->Name("compare_4KiB/strncasecmp");
+BENCHMARK(case_mbstricmp)->Name("compare_4KiB_case/mbstricmp");
+BENCHMARK(case_strcasecmp)->Name("compare_4KiB_case/strcasecmp");
+
+}  // namespace
