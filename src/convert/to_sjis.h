@@ -13,14 +13,17 @@ constexpr std::uint16_t jis_to_sjis(std::uint16_t code) noexcept
 {
     const unsigned j1 = code >> 8;
     const unsigned j2 = code & 0xFFu;
-    if (j1 < 0x21 || j1 > 0x7E || j2 < 0x21 || j2 > 0x7E)
-        return 0;
+    // Written without branches: in mixed text the row's parity and the
+    // cell's half are as good as random, and mispredicted jumps would cost
+    // more than the arithmetic.
+    const bool valid = j1 - 0x21u < 0x5Eu && j2 - 0x21u < 0x5Eu;
     // Two JIS rows share one Shift-JIS lead byte: the odd row takes the low
     // half of the trail range (skipping 0x7F), the even row the high half.
-    const unsigned s2 = (j1 & 1) ? (j2 < 0x60 ? j2 + 0x1F : j2 + 0x20) : j2 + 0x7E;
+    const unsigned odd = j1 & 1;
+    const unsigned s2 = j2 + 0x7E - odd * (0x5F - (j2 >= 0x60));
     // The leads jump over 0xA0-0xDF, which Shift-JIS keeps for katakana.
-    const unsigned s1 = (j1 - 1) / 2 + (j1 < 0x5F ? 0x71 : 0xB1);
-    return static_cast<std::uint16_t>(s1 << 8 | s2);
+    const unsigned s1 = ((j1 + 1) >> 1) + 0x70 + (j1 >= 0x5F ? 0x40 : 0);
+    return static_cast<std::uint16_t>(valid ? (s1 << 8 | s2) : 0);
 }
 
 // 0x8E, 0x90-0x9F and 0xA1-0xFE begin a two-byte EUC-JP pair for
