@@ -83,9 +83,12 @@ const unsigned char *bm_search(const bm_slot &slot, const unsigned char *text,
     // first m bytes never equals a text byte, so no occurrence exists.
     if (strnlen(reinterpret_cast<const char *>(pattern), m) < m)
         return nullptr;
-    // A single byte has no pair to skip by; the C library finds it.
+    // A single byte has no pair to skip by; the C library finds it.  The
+    // byte goes in as a char: some C libraries compare it with the text's
+    // (signed) chars without converting, and miss bytes from 0x80 up.
     if (m == 1)
-        return reinterpret_cast<const unsigned char *>(std::strchr(reinterpret_cast<const char *>(text), pattern[0]));
+        return reinterpret_cast<const unsigned char *>(
+            std::strchr(reinterpret_cast<const char *>(text), static_cast<char>(pattern[0])));
 
     const std::size_t last = m - 1;
     const std::size_t full_move = std::min(last, max_pair_skip);
