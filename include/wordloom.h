@@ -15,7 +15,9 @@
 #ifndef WORDLOOM_H
 #define WORDLOOM_H
 
-#if defined(_WIN32) || defined(__OS2__)
+#if defined(WORDLOOM_STATIC)
+#  define WORDLOOM_API
+#elif defined(_WIN32) || defined(__OS2__)
 #  if defined(WORDLOOM_BUILDING)
 #    define WORDLOOM_API __declspec(dllexport)
 #  else

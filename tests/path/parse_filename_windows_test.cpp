@@ -79,7 +79,11 @@ TEST_F(WindowsTree, CasesAgainstTheRealFileSystem)
         {root_ + "\\*.TXT", here, "*.TXT", 0},
         {root_ + "\\NOPE.C", "(unchanged)", "(unchanged)", 0},
     };
+    // Wine keeps DOS attributes only where the file system stores them.
+    const bool archive_kept = GetFileAttributesA((root_ + "\\ARCH").c_str()) == 0x30;
     for (const auto &c : cases) {
+        if (!archive_kept && c.pattern == "ARCH")
+            continue;
         const outcome got = parse(c.spec);
         EXPECT_EQ(got.dir, c.dir) << c.spec;
         EXPECT_EQ(got.pattern, c.pattern) << c.spec;
