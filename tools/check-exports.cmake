@@ -22,16 +22,6 @@ foreach(line IN LISTS lines)
 endforeach()
 
 wordloom_read_exports(${DEFINITION} expected)
-# While subsystems are still being built, BUILT names the exports built so
-# far; each must be in the definition, and the library exports exactly them.
-if(BUILT)
-    set(unknown ${BUILT})
-    list(REMOVE_ITEM unknown ${expected})
-    if(unknown)
-        message(FATAL_ERROR "built exports missing from the module definition: ${unknown}")
-    endif()
-    set(expected ${BUILT})
-endif()
 set(missing ${expected})
 list(REMOVE_ITEM missing ${exported})
 set(extra ${exported})

@@ -9,8 +9,6 @@ list(APPEND wordloom_sources
     core/is_nth_kanji2.cpp
     core/kpl_nthctype.cpp
 )
-list(APPEND wordloom_built_exports
-    CwExType GetExDllVersion GetLanguage mbstrconv is_nth_kanji is_nth_kanji2 kpl_nthctype)
 # The platform's answer to whether the code page has double-byte characters.
 if(WIN32)
     list(APPEND wordloom_sources core/platform_win32.cpp)

@@ -14,5 +14,3 @@ list(APPEND wordloom_sources
     mbstring/mbdelspace1.cpp
     mbstring/mbdelspace3.cpp
 )
-list(APPEND wordloom_built_exports
-    mbstrupr mbstrlwr mbstrtok mbstrcmp mbstricmp mbstrncmp mbstrnicmp mbstrstr mbstrrev mbdelspace1 mbdelspace3)

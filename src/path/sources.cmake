@@ -16,4 +16,3 @@ list(APPEND wordloom_platform_sources ${osfs_source})
 # Programs that link a variant's objects directly, such as the fuzz
 # targets, need some version of those services too.
 set(WORDLOOM_FUZZ_SUPPORT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../${osfs_source} CACHE INTERNAL "")
-list(APPEND wordloom_built_exports GetFilename GetDirectory GetExtension parse_filename)

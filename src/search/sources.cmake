@@ -5,4 +5,3 @@ list(APPEND wordloom_sources
     search/bmstrstr.cpp
     search/bmstrstr2.cpp
 )
-list(APPEND wordloom_built_exports bminitialize bminitialize2 bmstrstr bmstrstr2)

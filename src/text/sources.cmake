@@ -8,4 +8,3 @@ list(APPEND wordloom_sources
     text/gettoken.cpp
     text/Rekkc.cpp
 )
-list(APPEND wordloom_built_exports strword getSF wordcheck gettoken Rekkc)
