@@ -1,5 +1,7 @@
 #include "convert/to_sjis.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -87,6 +89,169 @@ unsigned pair_starts(unsigned leads, unsigned taken) noexcept
     return (from_even & 0x5555u) | (l & ~from_even & 0xAAAAu);
 }
 
+// Eight JIS pairs, first byte of each in the even place, as jis_to_sjis
+// converts them: sixteen-bit lanes hold one pair each, row in the low byte.
+__m128i jis_pairs_to_sjis(__m128i pairs) noexcept
+{
+    const __m128i in_range = at_most(_mm_sub_epi8(pairs, splat(0x21)), 0x5D);
+    const __m128i valid = _mm_cmpeq_epi16(in_range, _mm_set1_epi16(-1));
+    const __m128i row = _mm_and_si128(pairs, _mm_set1_epi16(0xFF));
+    const __m128i cell = _mm_srli_epi16(pairs, 8);
+    const __m128i odd_row = _mm_cmpeq_epi16(_mm_and_si128(row, _mm_set1_epi16(1)), _mm_set1_epi16(1));
+    const __m128i low_half = _mm_add_epi16(_mm_set1_epi16(0x5F), _mm_cmpgt_epi16(cell, _mm_set1_epi16(0x5F)));
+    const __m128i trail = _mm_sub_epi16(_mm_add_epi16(cell, _mm_set1_epi16(0x7E)), _mm_and_si128(low_half, odd_row));
+    const __m128i lead = _mm_add_epi16(_mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(row, _mm_set1_epi16(1)), 1),
+                                                     _mm_set1_epi16(0x70)),
+                                       _mm_and_si128(_mm_cmpgt_epi16(row, _mm_set1_epi16(0x5E)), _mm_set1_epi16(0x40)));
+    return _mm_and_si128(_mm_or_si128(lead, _mm_slli_epi16(trail, 8)), valid);
+}
+
+// Writes the first count bytes of v at p, none for a count below 1, and
+// leaves the rest of the 16 as they are: they are read back and written
+// unchanged, so this may run over bytes of the text not yet read, provided
+// all 16 lie inside the string.
+void store_first(unsigned char *p, __m128i v, int count) noexcept
+{
+    // 16 bytes from here on are count all-ones bytes and then zeros.
+    alignas(16) static constexpr unsigned char edge[2 * block] = {
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const int kept = count < 0 ? 0 : count > static_cast<int>(block) ? static_cast<int>(block) : count;
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i *>(edge + block - kept));
+    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(p), _mm_or_si128(_mm_and_si128(keep, v), _mm_andnot_si128(keep, old)));
+}
+
+// Where the escapes are in 7-bit JIS text, found for 64 bytes at a time
+// ahead of the read position, so that no step waits on a load to know how
+// far it goes.  The chunks stay clear of the terminator.
+class escape_finder {
+public:
+    static constexpr std::size_t chunk = 64;
+
+    escape_finder(const unsigned char *text, const unsigned char *end) noexcept : base_(text), end_(end)
+    {
+        if (ready()) {
+            here_ = bits(base_);
+            next_ = bits(base_ + chunk);
+        }
+    }
+
+    // Whether the text is long enough for a first step.
+    bool ready() const noexcept { return usable(2); }
+
+    // Bit k set where r + k is an escape, for the 32 bytes at r, which
+    // must not lie before the last position asked about; false once the
+    // text ends too soon after r.
+    bool escapes_at(const unsigned char *r, std::uint32_t &escapes) noexcept
+    {
+        std::size_t k = static_cast<std::size_t>(r - base_);
+        if (k >= chunk) {
+            if (!usable(3))
+                return false;
+            base_ += chunk;
+            k -= chunk;
+            here_ = next_;
+            next_ = bits(base_ + chunk);
+        }
+        // Shifting next by 64 - k in two goes keeps k = 0 free of a branch.
+        escapes = static_cast<std::uint32_t>(here_ >> k | (next_ << 1) << (chunk - 1 - k));
+        return true;
+    }
+
+private:
+    bool usable(std::size_t chunks) const noexcept
+    {
+        return end_ - base_ >= static_cast<std::ptrdiff_t>(chunks * chunk);
+    }
+
+    static std::uint64_t bits(const unsigned char *p) noexcept
+    {
+        std::uint64_t found = 0;
+        for (std::size_t k = 0; k < chunk; k += block) {
+            const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+            found |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(data, splat(esc)))))
+                     << k;
+        }
+        return found;
+    }
+
+    const unsigned char *base_;
+    const unsigned char *end_;
+    std::uint64_t here_ = 0;
+    std::uint64_t next_ = 0;
+};
+
+constexpr std::size_t step = 2 * block;
+
+unsigned up_to_first(std::uint32_t stops) noexcept
+{
+    return static_cast<unsigned>(std::countr_zero(stops | std::uint64_t{1} << step));
+}
+
+struct jis_walk {
+    const unsigned char *r;
+    unsigned char *w;
+    bool in_run;
+    // The closing sequence is looked for only after a pair, so a run
+    // always takes at least one pair.
+    bool paired;
+};
+
+// Up to the next escape, 32 bytes at a time: copied outside a run, and
+// converted as sixteen pairs inside one, where only an escape in a pair's
+// first place counts.  The two states have a loop each, so that the
+// branches of one do not disturb the prediction of the other's.  Stops
+// where the finder does, short of the terminator.
+jis_walk jis_blocks(jis_walk at, escape_finder &finder) noexcept
+{
+    auto [r, w, in_run, paired] = at;
+    std::uint32_t escapes = 0;
+    for (;;) {
+        while (!in_run) {
+            if (!finder.escapes_at(r, escapes))
+                return {r, w, in_run, paired};
+            const unsigned count = up_to_first(escapes);
+            store_first(w, _mm_loadu_si128(reinterpret_cast<const __m128i *>(r)), static_cast<int>(count));
+            store_first(w + block, _mm_loadu_si128(reinterpret_cast<const __m128i *>(r + block)),
+                        static_cast<int>(count) - static_cast<int>(block));
+            r += count;
+            w += count;
+            if (count == step)
+                continue;
+            if (at_run_start(r)) {
+                r += 3;
+                in_run = true;
+                paired = false;
+            } else {
+                *w++ = *r++;
+            }
+        }
+        while (in_run) {
+            if (!finder.escapes_at(r, escapes))
+                return {r, w, in_run, paired};
+            const unsigned count = up_to_first(escapes & 0x55555555u);
+            store_first(w, jis_pairs_to_sjis(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r))),
+                        static_cast<int>(count));
+            store_first(w + block, jis_pairs_to_sjis(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + block))),
+                        static_cast<int>(count) - static_cast<int>(block));
+            r += count;
+            w += count;
+            paired = paired || count != 0;
+            if (count == step)
+                continue;
+            if (paired && at_run_end(r)) {
+                r += 3;
+                in_run = false;
+            } else {
+                put_pair(w, jis_to_sjis(static_cast<std::uint16_t>(r[0] << 8 | r[1])));
+                r += 2;
+                w += 2;
+                paired = true;
+            }
+        }
+    }
+}
+
 #endif
 
 }  // namespace
@@ -151,29 +316,38 @@ unsigned char *euc_to_sjis(unsigned char *s) noexcept
 
 unsigned char *jis_text_to_sjis(unsigned char *s) noexcept
 {
-    const unsigned char *r = s;
-    unsigned char *w = s;
-    while (*r != 0) {
-        if (!at_run_start(r)) {
-            *w++ = *r++;
-            continue;
-        }
-        r += 3;
-        // The closing sequence is looked for only after a pair, so a run
-        // always takes at least one pair.  The write position trails the
-        // read position by the escapes removed so far, never ahead of it.
-        for (;;) {
-            if (r[0] == 0 || r[1] == 0) {
-                *w = 0;
-                return s;
+    // The write position trails the read position by the escapes removed
+    // so far, never ahead of it.
+    jis_walk at{s, s, false, false};
+#if defined(__SSE2__)
+    escape_finder finder(s, s + std::strlen(reinterpret_cast<const char *>(s)));
+    if (finder.ready())
+        at = jis_blocks(at, finder);
+#endif
+    auto [r, w, in_run, paired] = at;
+    for (;;) {
+        if (!in_run) {
+            if (*r == 0)
+                break;
+            if (at_run_start(r)) {
+                r += 3;
+                in_run = true;
+                paired = false;
+            } else {
+                *w++ = *r++;
             }
+        } else if (paired && at_run_end(r)) {
+            r += 3;
+            in_run = false;
+        } else {
+            // A run that reaches the terminator ends there, a byte left of
+            // an unfinished pair dropped.
+            if (r[0] == 0 || r[1] == 0)
+                break;
             put_pair(w, jis_to_sjis(static_cast<std::uint16_t>(r[0] << 8 | r[1])));
             r += 2;
             w += 2;
-            if (at_run_end(r)) {
-                r += 3;
-                break;
-            }
+            paired = true;
         }
     }
     *w = 0;
