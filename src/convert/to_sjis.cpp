@@ -139,6 +139,8 @@ public:
     // Whether the text is long enough for a first step.
     bool ready() const noexcept { return usable(2); }
 
+    const unsigned char *end() const noexcept { return end_; }
+
     // Bit k set where r + k is an escape, for the 32 bytes at r, which
     // must not lie before the last position asked about; false once the
     // text ends too soon after r.
@@ -188,6 +190,18 @@ unsigned up_to_first(std::uint32_t stops) noexcept
     return static_cast<unsigned>(std::countr_zero(stops | std::uint64_t{1} << step));
 }
 
+// The count bytes of a step, from low and then high, written at w.
+void write_step(unsigned char *w, __m128i low, __m128i high, unsigned count, bool loose) noexcept
+{
+    if (loose) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(w), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(w + block), high);
+    } else {
+        store_first(w, low, static_cast<int>(count));
+        store_first(w + block, high, static_cast<int>(count) - static_cast<int>(block));
+    }
+}
+
 struct jis_walk {
     const unsigned char *r;
     unsigned char *w;
@@ -205,15 +219,28 @@ struct jis_walk {
 jis_walk jis_blocks(jis_walk at, escape_finder &finder) noexcept
 {
     auto [r, w, in_run, paired] = at;
+    // A step may write all 32 bytes, its count and garbage after them, once
+    // the escapes removed have put the write position 32 bytes behind the
+    // read position, so that the garbage lands on bytes already read; and
+    // while 256 bytes of text remain, whose result is long enough to
+    // overwrite it: a run takes three bytes to open and three to close
+    // around at least one pair, so the rest of the result is at least a
+    // quarter of the rest of the text, less the four bytes of a run opened
+    // at its very end.  Elsewhere a step writes its count exactly: the
+    // bytes after are read back and written unchanged, which costs a wait
+    // on the stores just made.
+    const unsigned char *const end = finder.end();
+    const auto loose = [end](const unsigned char *r, const unsigned char *w) {
+        return r - w >= static_cast<std::ptrdiff_t>(step) && end - r >= 256;
+    };
     std::uint32_t escapes = 0;
     for (;;) {
         while (!in_run) {
             if (!finder.escapes_at(r, escapes))
                 return {r, w, in_run, paired};
             const unsigned count = up_to_first(escapes);
-            store_first(w, _mm_loadu_si128(reinterpret_cast<const __m128i *>(r)), static_cast<int>(count));
-            store_first(w + block, _mm_loadu_si128(reinterpret_cast<const __m128i *>(r + block)),
-                        static_cast<int>(count) - static_cast<int>(block));
+            write_step(w, _mm_loadu_si128(reinterpret_cast<const __m128i *>(r)),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i *>(r + block)), count, loose(r, w));
             r += count;
             w += count;
             if (count == step)
@@ -230,10 +257,9 @@ jis_walk jis_blocks(jis_walk at, escape_finder &finder) noexcept
             if (!finder.escapes_at(r, escapes))
                 return {r, w, in_run, paired};
             const unsigned count = up_to_first(escapes & 0x55555555u);
-            store_first(w, jis_pairs_to_sjis(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r))),
-                        static_cast<int>(count));
-            store_first(w + block, jis_pairs_to_sjis(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + block))),
-                        static_cast<int>(count) - static_cast<int>(block));
+            write_step(w, jis_pairs_to_sjis(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r))),
+                       jis_pairs_to_sjis(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + block))), count,
+                       loose(r, w));
             r += count;
             w += count;
             paired = paired || count != 0;

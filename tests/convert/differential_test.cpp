@@ -79,8 +79,10 @@ void agrees_with_reference(std::string (*text)(std::mt19937 &, std::size_t))
     SCOPED_TRACE("WORDLOOM_TEST_SEED=" + std::to_string(seed));
     std::mt19937 rng(seed);
     for (int round = 0; round < 3000; ++round) {
-        // Every length up to five blocks, then longer ones.
-        const std::size_t length = round < 1500 ? static_cast<std::size_t>(round % 81) : below(rng, 400);
+        // Every length up to five blocks, then longer ones, long enough for
+        // the removed escapes to put the write position well behind the
+        // read position.
+        const std::size_t length = round < 1500 ? static_cast<std::size_t>(round % 81) : below(rng, 2000);
         const std::string input = text(rng, length);
         test::guarded_string s(input);
         ASSERT_EQ(convert(s.str()), s.str());
@@ -97,6 +99,29 @@ TEST(ConvertDifferential, EucAgreesWithTheReference)
 TEST(ConvertDifferential, JisAgreesWithTheReference)
 {
     agrees_with_reference<jis2sjis, reference::jis_to_sjis_text>(jis_text);
+}
+
+// Text that shrinks to a quarter at its end: one pair per run, after a
+// long stretch with many escapes removed.  Whatever the conversion writes
+// ahead of its result has to be overwritten, or put back, by the time the
+// result ends.
+TEST(ConvertDifferential, JisEndingInShortRuns)
+{
+    std::string stretch;
+    for (int i = 0; i < 40; ++i)
+        stretch += "\x1b$B$\"F|\x1b(Bab";
+    for (std::size_t runs = 0; runs <= 40; ++runs) {
+        for (const char *last : {"", "x", "\x1b$B!"}) {
+            std::string input = stretch;
+            for (std::size_t k = 0; k < runs; ++k)
+                input += "\x1b$B!!\x1b(B";
+            input += last;
+            test::guarded_string s(input);
+            jis2sjis(s.str());
+            const std::string expected = test::korean ? input + '\0' : reference::jis_to_sjis_text(input + '\0');
+            ASSERT_EQ(s.bytes(), expected) << runs << " short runs, then " << test::show(last);
+        }
+    }
 }
 
 }  // namespace
