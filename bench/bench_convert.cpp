@@ -1,5 +1,7 @@
-// euc2sjis and jis2sjis on 1 MiB of Japanese text against iconv
-// converting the same input to CP932.
+// euc2sjis and jis2sjis on 1 MiB of Japanese text (as EUC-JP; the same
+// text is a little longer as ISO-2022-JP) against iconv converting the same
+// input to CP932: a mix that switches between one- and two-byte characters
+// every 16 bytes or so, and prose that switches every sentence or two.
 //
 // The library converts in place, so every iteration restores the input
 // with the timer paused; iconv gets the same treatment, though it only
@@ -25,6 +27,18 @@ const std::string &euc_input()
 const std::string &jis_input()
 {
     static const std::string text = bench::to_iso_2022_jp(bench::jis_text(1 << 20));
+    return text;
+}
+
+const std::string &euc_prose()
+{
+    static const std::string text = bench::to_euc_jp(bench::jis_prose(1 << 20));
+    return text;
+}
+
+const std::string &jis_prose()
+{
+    static const std::string text = bench::to_iso_2022_jp(bench::jis_prose(1 << 20));
     return text;
 }
 
@@ -111,9 +125,18 @@ void with_jis2sjis(benchmark::State &state) { in_place<jis2sjis>(state, jis_inpu
 void with_iconv_euc(benchmark::State &state) { with_iconv(state, euc_input(), "EUC-JP"); }
 void with_iconv_jis(benchmark::State &state) { with_iconv(state, jis_input(), "ISO-2022-JP"); }
 
+void prose_euc2sjis(benchmark::State &state) { in_place<euc2sjis>(state, euc_prose(), "EUC-JP"); }
+void prose_jis2sjis(benchmark::State &state) { in_place<jis2sjis>(state, jis_prose(), "ISO-2022-JP"); }
+void prose_iconv_euc(benchmark::State &state) { with_iconv(state, euc_prose(), "EUC-JP"); }
+void prose_iconv_jis(benchmark::State &state) { with_iconv(state, jis_prose(), "ISO-2022-JP"); }
+
 BENCHMARK(with_euc2sjis)->Name("convert_1MiB/euc2sjis");
 BENCHMARK(with_iconv_euc)->Name("convert_1MiB/iconv_euc");
 BENCHMARK(with_jis2sjis)->Name("convert_1MiB/jis2sjis");
 BENCHMARK(with_iconv_jis)->Name("convert_1MiB/iconv_jis");
+BENCHMARK(prose_euc2sjis)->Name("convert_prose_1MiB/euc2sjis");
+BENCHMARK(prose_iconv_euc)->Name("convert_prose_1MiB/iconv_euc");
+BENCHMARK(prose_jis2sjis)->Name("convert_prose_1MiB/jis2sjis");
+BENCHMARK(prose_iconv_jis)->Name("convert_prose_1MiB/iconv_jis");
 
 }  // namespace

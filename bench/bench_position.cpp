@@ -55,4 +55,18 @@ void every_offset(benchmark::State &state)
 }
 BENCHMARK(every_offset)->Name("kpl_nthctype_every_offset")->RangeMultiplier(4)->Range(1 << 12, 1 << 16)->Complexity();
 
+// The check that each offset lies inside the string, alone: strnlen up to
+// the offset, which the position tests cannot skip without reading past a
+// terminator the offset may lie beyond.
+void bound_check_every_offset(benchmark::State &state)
+{
+    const std::string text = bench::japanese_text(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        for (std::size_t n = 0; n < text.size(); ++n)
+            benchmark::DoNotOptimize(strnlen(text.c_str(), n));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(bound_check_every_offset)->Name("strnlen_every_offset")->RangeMultiplier(4)->Range(1 << 12, 1 << 16)->Complexity();
+
 }  // namespace

@@ -27,8 +27,10 @@ PAIRS = [
     for language in ("English", "Japanese") for m in (8, 16, 32) for baseline in ("memmem", "strstr")
 ] + [
     ("mbstrstr, 16-byte pattern, ASCII 1 MiB", "mbstrstr_english_1MiB/mbstrstr", "mbstrstr_english_1MiB/strstr", "strstr", None),
-    ("euc2sjis, 1 MiB", "convert_1MiB/euc2sjis", "convert_1MiB/iconv_euc", "iconv EUC-JP to CP932", 5),
-    ("jis2sjis, 1 MiB", "convert_1MiB/jis2sjis", "convert_1MiB/iconv_jis", "iconv ISO-2022-JP to CP932", 5),
+    ("euc2sjis, 1 MiB mixed", "convert_1MiB/euc2sjis", "convert_1MiB/iconv_euc", "iconv EUC-JP to CP932", 5),
+    ("jis2sjis, 1 MiB mixed", "convert_1MiB/jis2sjis", "convert_1MiB/iconv_jis", "iconv ISO-2022-JP to CP932", 5),
+    ("euc2sjis, 1 MiB prose", "convert_prose_1MiB/euc2sjis", "convert_prose_1MiB/iconv_euc", "iconv EUC-JP to CP932", 5),
+    ("jis2sjis, 1 MiB prose", "convert_prose_1MiB/jis2sjis", "convert_prose_1MiB/iconv_jis", "iconv ISO-2022-JP to CP932", 5),
     ("mbstrtok, English 64 KiB", "tokenize_64KiB/mbstrtok", "tokenize_64KiB/strtok_r", "strtok_r", None),
 ]
 

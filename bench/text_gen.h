@@ -85,6 +85,42 @@ inline std::vector<std::uint16_t> jis_text(std::size_t size, std::uint32_t seed 
     return text;
 }
 
+// Japanese prose in the same characters: sentences of 15 to 40 kana and
+// kanji with commas, each ended by a full stop, a line break after every
+// few, and now and then a number or a Latin word.  Far fewer switches
+// between one- and two-byte characters than jis_text.
+inline std::vector<std::uint16_t> jis_prose(std::size_t size, std::uint32_t seed = 4)
+{
+    std::mt19937 rng(seed);
+    std::vector<std::uint16_t> text;
+    std::size_t bytes = 0;
+    auto put = [&](unsigned row, unsigned cell) {
+        text.push_back(static_cast<std::uint16_t>(row << 8 | cell));
+        bytes += 2;
+    };
+    while (bytes + 100 < size) {
+        for (unsigned n = 15 + rng() % 26; n > 0; --n) {
+            switch (rng() % 20) {
+            case 0: put(0x21, 0x22); break;  // ideographic comma
+            case 1:
+                for (const char c : std::string(rng() % 2 ? " 2026 " : " Linux "))
+                    text.push_back(static_cast<std::uint16_t>(c));
+                bytes += 6;
+                break;
+            case 2: case 3: put(0x25, 0x21 + rng() % 0x56); break;                           // katakana
+            case 4: case 5: case 6: case 7: case 8: put(0x30 + rng() % 0x1F, 0x21 + rng() % 0x5E); break;  // kanji
+            default: put(0x24, 0x21 + rng() % 0x53); break;                                  // hiragana
+            }
+        }
+        put(0x21, 0x23);  // ideographic full stop
+        if (rng() % 3 == 0) {
+            text.push_back('\n');
+            bytes += 1;
+        }
+    }
+    return text;
+}
+
 inline std::string to_euc_jp(const std::vector<std::uint16_t> &text)
 {
     std::string out;
