@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <locale.h>
+#include <strings.h>
+#endif
+
 #include "mbstring/casemap.h"
 
 // The comparison reads no byte beyond either terminator, so no block of
@@ -11,7 +16,9 @@
 // of it.  In order:
 //   1. a short head, byte by byte: most strings that differ do so early;
 //   2. the C library's strcmp or strncmp over the rest: byte-equal strings
-//      are equal folded too, and this settles them at its speed;
+//      are equal folded too, and this settles them at its speed; folded,
+//      glibc's strcasecmp in the C locale settles strings that differ only
+//      in case;
 //   3. otherwise windows of growing size: strnlen measures both strings
 //      over the window, then 16-byte blocks known to lie inside both find
 //      the first (folded) difference, and single bytes settle the end.
@@ -31,6 +38,25 @@ constexpr std::size_t block = 16;
 using bytes16 = unsigned char __attribute__((vector_size(block)));
 using signed16 = signed char __attribute__((vector_size(block)));
 using halves = std::uint64_t __attribute__((vector_size(block)));
+
+// Whether the C library finds a and b equal with A-Z taken as a-z, within
+// limit bytes; false where it cannot tell.  Only glibc's C locale is sure
+// to fold exactly A-Z (a Latin-1 locale would fold 0xC0-0xDE as well), and
+// glibc hands that locale out without allocating.  Only equality is used:
+// the value of a difference is the library's own.
+bool c_library_equal_folded(const char *a, const char *b, std::size_t limit) noexcept
+{
+#if defined(__GLIBC__)
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (c_locale != locale_t{})
+        return (limit == no_limit ? strcasecmp_l(a, b, c_locale) : strncasecmp_l(a, b, limit, c_locale)) == 0;
+#else
+    (void)a;
+    (void)b;
+    (void)limit;
+#endif
+    return false;
+}
 
 unsigned fold_byte(unsigned char b, bool fold) noexcept { return fold ? ascii_tolower(b) : b; }
 
@@ -135,6 +161,8 @@ int compare_bytes(const unsigned char *a, const unsigned char *b, std::size_t li
     const char *rest_b = reinterpret_cast<const char *>(b + i);
     const std::size_t remaining = limit == no_limit ? no_limit : limit - i;
     if ((limit == no_limit ? std::strcmp(rest_a, rest_b) : std::strncmp(rest_a, rest_b, remaining)) == 0)
+        return 0;
+    if (fold && c_library_equal_folded(rest_a, rest_b, remaining))
         return 0;
     return fold ? compare_windows<true>(a + i, b + i, remaining) : compare_windows<false>(a + i, b + i, remaining);
 }
