@@ -47,6 +47,17 @@ def medians(path):
     return data.get("context", {}), times
 
 
+def cpu_model():
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return "unknown CPU"
+
+
 def fmt_time(ns):
     for unit, scale in (("ms", 1e6), ("µs", 1e3)):
         if ns >= scale:
@@ -60,11 +71,19 @@ def rows(times):
             yield what, baseline, times[ours], times[theirs], times[theirs] / times[ours], wanted
 
 
+def target_text(wanted):
+    if wanted < 1:
+        return f"time ≤ {1 / wanted:.3g}× baseline"
+    if wanted == 1:
+        return "no slower"
+    return f"≥ {wanted:.3g}× faster"
+
+
 def markdown(times):
     lines = ["| Function | Against | wordloom | baseline | ratio | target | met |",
              "|---|---|---|---|---|---|---|"]
     for what, baseline, ours, theirs, ratio, wanted in rows(times):
-        target = "" if wanted is None else f"≥ {wanted:.3g}"
+        target = "" if wanted is None else target_text(wanted)
         met = "" if wanted is None else ("yes" if ratio >= wanted else "no")
         lines.append(f"| {what} | {baseline} | {fmt_time(ours)} | {fmt_time(theirs)} | {ratio:.3g}× | {target} | {met} |")
     return "\n".join(lines)
@@ -97,8 +116,8 @@ def main():
     parser.add_argument("--svg")
     args = parser.parse_args()
     context, times = medians(args.results)
-    print(f"Machine: {context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz, "
-          f"library build {context.get('library_build_type', '?')}\n")
+    print(f"Machine: {cpu_model()}, {context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz "
+          f"(the model is that of the machine running this script)\n")
     print(markdown(times))
     if args.svg:
         with open(args.svg, "w") as f:
