@@ -27,7 +27,7 @@ namespace wl {
 
 namespace {
 
-constexpr std::size_t head_bytes = 16;
+constexpr std::size_t head_bytes = 8;
 // The windows start at a size where the call overhead no longer shows and
 // grow fourfold, so a scan never measures more than four times the bytes
 // it had to.

@@ -163,7 +163,7 @@ TEST(Compare, AgreesWithReferenceAcrossEverySeam)
     std::mt19937 random(seed);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
     const std::string alphabet = "AZaz@[`{09 \x82\x83\xff" "KmQw";
-    const std::size_t head = 16, window = 4096;
+    const std::size_t head = 8, window = 4096;
     const std::size_t seams[] = {head, head + 16, head + 64, head + window, head + 5 * window, 4095, 8192};
     const std::size_t unlimited = static_cast<std::size_t>(-1);
 
