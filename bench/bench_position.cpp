@@ -9,15 +9,45 @@
 
 namespace {
 
-// The walk from the start that the position tests describe.
+bool lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool trail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+// The walk from the start that the position tests describe: the offset of
+// the character that holds byte n.
+int walk_to(int n, const char *text)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    int p = 0;
+    for (;;) {
+        const int next = p + ((lead(s[p]) && s[p + 1] != 0) ? 2 : 1);
+        if (next > n || s[p] == 0)
+            return p;
+        p = next;
+    }
+}
+
+// The timed baseline: the same walk, stepping to n and no further.
 int walk_is_nth_kanji(int n, const char *text)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(text);
-    auto lead = [](unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); };
     int p = 0;
     while (p < n && s[p] != 0)
         p += (lead(s[p]) && s[p + 1] != 0) ? 2 : 1;
     return p == n && lead(s[p]) ? 0 : 1;
+}
+
+int walk_is_nth_kanji2(int n, const char *text)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    const int p = walk_to(n, text);
+    return p == n - 1 && lead(s[p]) && s[n] != 0 && trail(s[n]) ? 0 : 1;
+}
+
+// The character type from the character's own start, which the walk finds.
+int walk_kpl_nthctype(int n, const char *text)
+{
+    const int p = walk_to(n, text);
+    return kpl_nthctype(n - p, text + p);
 }
 
 const std::string &japanese_mib()
@@ -26,22 +56,28 @@ const std::string &japanese_mib()
     return text;
 }
 
-template <int (*test)(int, const char *)>
+// Each position test near the end of the text; at set-up, checked once at
+// the offsets around against its walk.
+template <int (*test)(int, const char *), int (*walk)(int, const char *)>
 void near_the_end(benchmark::State &state)
 {
     const std::string &text = japanese_mib();
     const int n = static_cast<int>(text.size()) - 17;
-    if (test == &is_nth_kanji && test(n, text.c_str()) != walk_is_nth_kanji(n, text.c_str()))
-        state.SkipWithError("disagrees with the walk from the start");
+    for (int k = n - 4; k <= n + 4; ++k) {
+        if (test != walk && test(k, text.c_str()) != walk(k, text.c_str())) {
+            state.SkipWithError("disagrees with the walk from the start");
+            return;
+        }
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(test(n, text.c_str()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * n);
 }
 
-BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji)->Name("position_1MiB/is_nth_kanji");
-BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji2)->Name("position_1MiB/is_nth_kanji2");
-BENCHMARK_TEMPLATE(near_the_end, kpl_nthctype)->Name("position_1MiB/kpl_nthctype");
-BENCHMARK_TEMPLATE(near_the_end, walk_is_nth_kanji)->Name("position_1MiB/walk");
+BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji, walk_is_nth_kanji)->Name("position_1MiB/is_nth_kanji");
+BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji2, walk_is_nth_kanji2)->Name("position_1MiB/is_nth_kanji2");
+BENCHMARK_TEMPLATE(near_the_end, kpl_nthctype, walk_kpl_nthctype)->Name("position_1MiB/kpl_nthctype");
+BENCHMARK_TEMPLATE(near_the_end, walk_is_nth_kanji, walk_is_nth_kanji)->Name("position_1MiB/walk");
 
 // Classifying every offset of a text: linear, not quadratic, in its size.
 void every_offset(benchmark::State &state)

@@ -91,18 +91,23 @@ def markdown(times):
 
 def svg(times):
     data = list(rows(times))
-    width, bar, gap, left = 760, 18, 8, 330
+    # Room for the longest label at about 7 pixels a character.
+    labels = [f"{what} vs {baseline}" for what, baseline, *_ in data]
+    bar, gap = 18, 8
+    left = 12 + 7 * max([len(label) for label in labels] + [20])
+    width = left + 420
     height = 40 + len(data) * (bar + gap)
     top = max([1.0] + [r[4] for r in data])
     import math
     scale = lambda r: (math.log10(max(r, 0.01)) + 2) / (math.log10(top) + 2) * (width - left - 80)
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" font-family="sans-serif" font-size="12">',
+           '<rect width="100%" height="100%" fill="white"/>',
            f'<text x="{left}" y="16">speed ratio against the baseline (log scale; 1× marked)</text>']
     x1 = left + scale(1.0)
     for i, (what, baseline, _, _, ratio, wanted) in enumerate(data):
         y = 28 + i * (bar + gap)
         colour = "#4a7" if wanted is None or ratio >= wanted else "#c54"
-        out.append(f'<text x="{left - 6}" y="{y + 13}" text-anchor="end">{what} vs {baseline}</text>')
+        out.append(f'<text x="{left - 6}" y="{y + 13}" text-anchor="end">{labels[i]}</text>')
         out.append(f'<rect x="{left}" y="{y}" width="{scale(ratio):.1f}" height="{bar}" fill="{colour}"/>')
         out.append(f'<text x="{left + scale(ratio) + 4:.1f}" y="{y + 13}">{ratio:.3g}×</text>')
     out.append(f'<line x1="{x1:.1f}" y1="24" x2="{x1:.1f}" y2="{height}" stroke="#333" stroke-dasharray="3,3"/>')
