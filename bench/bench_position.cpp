@@ -83,6 +83,12 @@ BENCHMARK_TEMPLATE(near_the_end, walk_is_nth_kanji, walk_is_nth_kanji)->Name("po
 void every_offset(benchmark::State &state)
 {
     const std::string text = bench::japanese_text(static_cast<std::size_t>(state.range(0)));
+    for (int n = 0; n < 64; ++n) {
+        if (kpl_nthctype(n, text.c_str()) != walk_kpl_nthctype(n, text.c_str())) {
+            state.SkipWithError("disagrees with the walk from the start");
+            return;
+        }
+    }
     for (auto _ : state)
         for (int n = 0; n < static_cast<int>(text.size()); ++n)
             benchmark::DoNotOptimize(kpl_nthctype(n, text.c_str()));
