@@ -40,6 +40,17 @@ std::uint16_t euc_pair_to_sjis(unsigned b0, unsigned b1) noexcept
     return jis_to_sjis(static_cast<std::uint16_t>((b0 << 8 | b1) - 0x8080u));
 }
 
+// Where the 7-bit JIS conversion stands: read and write positions, and
+// whether it is inside a run of pairs.
+struct jis_walk {
+    const unsigned char *r;
+    unsigned char *w;
+    bool in_run;
+    // The closing sequence is looked for only after a pair, so a run
+    // always takes at least one pair.
+    bool paired;
+};
+
 #if defined(__SSE2__)
 
 // Sixteen bytes at a time, for EUC-JP text known to be that long: which
@@ -201,15 +212,6 @@ void write_step(unsigned char *w, __m128i low, __m128i high, unsigned count, boo
         store_first(w + block, high, static_cast<int>(count) - static_cast<int>(block));
     }
 }
-
-struct jis_walk {
-    const unsigned char *r;
-    unsigned char *w;
-    bool in_run;
-    // The closing sequence is looked for only after a pair, so a run
-    // always takes at least one pair.
-    bool paired;
-};
 
 // Up to the next escape, 32 bytes at a time: copied outside a run, and
 // converted as sixteen pairs inside one, where only an escape in a pair's
