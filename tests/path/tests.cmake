@@ -28,3 +28,4 @@ target_include_directories(wordloom_osfs_posix_tests PRIVATE ${PROJECT_SOURCE_DI
 target_compile_definitions(wordloom_osfs_posix_tests PRIVATE WORDLOOM_VARIANT_JAPANESE)
 target_link_libraries(wordloom_osfs_posix_tests PRIVATE wordloom_test_support GTest::gtest_main)
 add_test(NAME posix-osfs COMMAND wordloom_osfs_posix_tests)
+set_tests_properties(posix-osfs PROPERTIES TIMEOUT 120)
