@@ -3,7 +3,6 @@
 // position kept across calls.
 #include <gtest/gtest.h>
 
-#include <barrier>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -13,6 +12,7 @@
 
 #include "support/api_env.h"
 #include "support/guarded.h"
+#include "support/rendezvous.h"
 #include "wordloom.h"
 
 namespace {
@@ -157,7 +157,7 @@ TEST_F(Tokenizer, ThreadsTokenizeAtOnceInTheByteTokenizer)
     ASSERT_EQ(mbstrtok(main_text, ","), main_text);
 
     // Both threads make each call before either makes the next.
-    std::barrier step(2);
+    test::rendezvous step(2);
     auto tokenize = [&](std::string text, std::vector<std::string> &results) {
         auto record = [&](const char *t) {
             results.push_back(t == nullptr ? "(null)" : t);

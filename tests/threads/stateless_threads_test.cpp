@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <barrier>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/rendezvous.h"
 #include "wordloom.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST(StatelessExports, GiveTheSameAnswersOnManyThreadsAtOnce)
 
     constexpr int threads = 4;
     constexpr int rounds = 50;
-    std::barrier start(threads);
+    test::rendezvous start(threads);
     std::vector<std::vector<std::string>> failures(threads);
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
