@@ -83,6 +83,14 @@ void with_strncasecmp(benchmark::State &state)
 }
 void case_mbstricmp(benchmark::State &state) { run(state, case_differing_strings(), mbstricmp); }
 void case_strcasecmp(benchmark::State &state) { run(state, case_differing_strings(), strcasecmp); }
+void case_mbstrnicmp(benchmark::State &state)
+{
+    run(state, case_differing_strings(), [](const char *a, const char *b) { return mbstrnicmp(a, b, size + 1); });
+}
+void case_strncasecmp(benchmark::State &state)
+{
+    run(state, case_differing_strings(), [](const char *a, const char *b) { return strncasecmp(a, b, size + 1); });
+}
 
 BENCHMARK(with_mbstrcmp)->Name("compare_4KiB/mbstrcmp");
 BENCHMARK(with_strcmp)->Name("compare_4KiB/strcmp");
@@ -94,5 +102,7 @@ BENCHMARK(with_mbstrnicmp)->Name("compare_4KiB/mbstrnicmp");
 BENCHMARK(with_strncasecmp)->Name("compare_4KiB/strncasecmp");
 BENCHMARK(case_mbstricmp)->Name("compare_4KiB_case/mbstricmp");
 BENCHMARK(case_strcasecmp)->Name("compare_4KiB_case/strcasecmp");
+BENCHMARK(case_mbstrnicmp)->Name("compare_4KiB_case/mbstrnicmp");
+BENCHMARK(case_strncasecmp)->Name("compare_4KiB_case/strncasecmp");
 
 }  // namespace

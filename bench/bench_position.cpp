@@ -1,5 +1,6 @@
 // Position tests and character type near the end of a long text, against
-// the literal walk from the start; and classifying every offset.
+// the literal walk from the start and against the bound check alone; and
+// classifying every offset.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -78,6 +79,15 @@ BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji, walk_is_nth_kanji)->Name("positio
 BENCHMARK_TEMPLATE(near_the_end, is_nth_kanji2, walk_is_nth_kanji2)->Name("position_1MiB/is_nth_kanji2");
 BENCHMARK_TEMPLATE(near_the_end, kpl_nthctype, walk_kpl_nthctype)->Name("position_1MiB/kpl_nthctype");
 BENCHMARK_TEMPLATE(near_the_end, walk_is_nth_kanji, walk_is_nth_kanji)->Name("position_1MiB/walk");
+
+// The check that the offset lies inside the string, alone: strnlen up to
+// it.  A stateless test cannot answer without it, so it is the least time
+// any of them can take.
+int bound_check(int n, const char *text)
+{
+    return strnlen(text, static_cast<std::size_t>(n)) == static_cast<std::size_t>(n) ? 0 : 1;
+}
+BENCHMARK_TEMPLATE(near_the_end, bound_check, bound_check)->Name("position_1MiB/strnlen");
 
 // Classifying every offset of a text: linear, not quadratic, in its size.
 void every_offset(benchmark::State &state)

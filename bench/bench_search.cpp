@@ -1,6 +1,6 @@
 // Substring searches through 1 MiB: bmstrstr against glibc's memmem and
-// strstr for patterns of 8 to 32 bytes in English and Japanese text, and
-// mbstrstr against strstr on ASCII text.
+// strstr for patterns of 8 to 32 bytes in English and Japanese text,
+// mbstrstr against strstr on both, and both searches on worst cases.
 //
 // Each text holds its pattern once, as its last bytes, so every search
 // reads the whole text and finds the same match; the set-up checks that
@@ -104,19 +104,86 @@ BENCHMARK_TEMPLATE(bm_bmstrstr, japanese)->Name("bm_japanese_1MiB/bmstrstr") PAT
 BENCHMARK_TEMPLATE(bm_memmem, japanese)->Name("bm_japanese_1MiB/memmem") PATTERN_LENGTHS;
 BENCHMARK_TEMPLATE(bm_strstr, japanese)->Name("bm_japanese_1MiB/strstr") PATTERN_LENGTHS;
 
-// mbstrstr on text without double-byte characters, where its answers are
-// strstr's.
-void mbstrstr_ascii(benchmark::State &state)
+// mbstrstr where its answer is strstr's: the planted pattern begins a
+// character, and no earlier occurrence of its bytes exists.
+template <const haystack &(*text)(std::size_t)>
+void bm_mbstrstr(benchmark::State &state)
 {
-    run(state, english(16), [](const haystack &x) { return mbstrstr(x.text.c_str(), x.pattern.c_str()); });
+    run(state, text(16), [](const haystack &x) { return mbstrstr(x.text.c_str(), x.pattern.c_str()); });
 }
 
-void strstr_ascii(benchmark::State &state)
+template <const haystack &(*text)(std::size_t)>
+void bm_strstr_16(benchmark::State &state)
 {
-    run(state, english(16), [](const haystack &x) { return strstr(x.text.c_str(), x.pattern.c_str()); });
+    run(state, text(16), [](const haystack &x) { return strstr(x.text.c_str(), x.pattern.c_str()); });
 }
 
-BENCHMARK(mbstrstr_ascii)->Name("mbstrstr_english_1MiB/mbstrstr");
-BENCHMARK(strstr_ascii)->Name("mbstrstr_english_1MiB/strstr");
+BENCHMARK_TEMPLATE(bm_mbstrstr, english)->Name("mbstrstr_english_1MiB/mbstrstr");
+BENCHMARK_TEMPLATE(bm_strstr_16, english)->Name("mbstrstr_english_1MiB/strstr");
+BENCHMARK_TEMPLATE(bm_mbstrstr, japanese)->Name("mbstrstr_japanese_1MiB/mbstrstr");
+BENCHMARK_TEMPLATE(bm_strstr_16, japanese)->Name("mbstrstr_japanese_1MiB/strstr");
+
+// Worst cases for searches that compare a window from one end.  1 MiB of
+// 'a' with 999 'a' and a 'b' (every window matches all but its last byte)
+// or a 'b' and 999 'a' (all but its first); neither occurs, so the planted
+// pattern at the end is the only match.  And 1 MiB of one lead byte, with
+// the pattern's bytes at the end: mbstrstr must find how the run pairs up.
+haystack worst(const std::string &pattern, char fill)
+{
+    return {std::string((1 << 20) - pattern.size(), fill) + pattern, pattern};
+}
+
+const haystack &all_but_last()
+{
+    static const haystack h = worst(std::string(999, 'a') + 'b', 'a');
+    return h;
+}
+
+const haystack &all_but_first()
+{
+    static const haystack h = worst('b' + std::string(999, 'a'), 'a');
+    return h;
+}
+
+// An even run of 0x88 before the pattern, so its bytes begin a character.
+const haystack &lead_run()
+{
+    static const haystack h = worst(std::string(15, '\x88') + 'A', '\x88');
+    return h;
+}
+
+template <const haystack &(*text)()>
+void worst_mbstrstr(benchmark::State &state)
+{
+    run(state, text(), [](const haystack &x) { return mbstrstr(x.text.c_str(), x.pattern.c_str()); });
+}
+
+template <const haystack &(*text)()>
+void worst_strstr(benchmark::State &state)
+{
+    run(state, text(), [](const haystack &x) { return strstr(x.text.c_str(), x.pattern.c_str()); });
+}
+
+template <const haystack &(*text)()>
+void worst_bmstrstr(benchmark::State &state)
+{
+    bminitialize(text().pattern.c_str());
+    run(state, text(), [](const haystack &x) { return bmstrstr(x.text.c_str(), x.pattern.c_str()); });
+}
+
+template <const haystack &(*text)()>
+void worst_memmem(benchmark::State &state)
+{
+    run(state, text(), by_memmem);
+}
+
+BENCHMARK_TEMPLATE(worst_mbstrstr, all_but_last)->Name("worst_a999b_1MiB/mbstrstr");
+BENCHMARK_TEMPLATE(worst_strstr, all_but_last)->Name("worst_a999b_1MiB/strstr");
+BENCHMARK_TEMPLATE(worst_bmstrstr, all_but_first)->Name("worst_ba999_1MiB/bmstrstr");
+BENCHMARK_TEMPLATE(worst_memmem, all_but_first)->Name("worst_ba999_1MiB/memmem");
+BENCHMARK_TEMPLATE(worst_mbstrstr, lead_run)->Name("worst_lead_run_1MiB/mbstrstr");
+BENCHMARK_TEMPLATE(worst_strstr, lead_run)->Name("worst_lead_run_1MiB/strstr");
+BENCHMARK_TEMPLATE(worst_bmstrstr, lead_run)->Name("worst_lead_run_1MiB/bmstrstr");
+BENCHMARK_TEMPLATE(worst_memmem, lead_run)->Name("worst_lead_run_1MiB/memmem");
 
 }  // namespace

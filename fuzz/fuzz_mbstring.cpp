@@ -13,8 +13,9 @@
 // - the comparisons match the byte-by-byte reference at counts 0, 1, the
 //   lengths and beyond, are antisymmetric, and give 0 for a string with
 //   itself; mbstrcmp gives only -1, 0 or +1;
-// - mbstrstr matches the character-wise reference, for a pattern of its own
-//   and for a pattern that is a tail of the string itself;
+// - mbstrstr matches the character-wise reference, for a pattern of its own,
+//   for a pattern that is a tail of the string itself, and for the string
+//   and the pattern repeated into long periodic ones;
 // - mbstrrev reverses bytes (Korean build) or characters (Japanese build),
 //   and the byte reversal twice gives the input back;
 // - mbdelspace1 and mbdelspace3 match their references into a separate
@@ -104,6 +105,23 @@ void check_search(const std::string &a, const std::string &b, unsigned selector)
     const long self_expected = reference::find(s.get(), s.get() + tail);
     fuzz::check(self == (self_expected < 0 ? nullptr : s.get() + self_expected), "mbstrstr of its own tail");
     fuzz::check(s.all() == a + '\0' && pattern.all() == b + '\0', "mbstrstr changed a string");
+
+    // The string repeated past a few thousand bytes and a pattern of b
+    // repeated: occurrences of its bytes that begin no character, and
+    // near-matches at every period, enough to move the search from its
+    // byte filter onto its linear fallback.
+    if (a.empty() || b.empty() || selector % 4 != 0)
+        return;
+    std::string long_text;
+    while (long_text.size() < 6000)
+        long_text += a;
+    std::string long_pattern;
+    for (unsigned i = 0; i <= selector / 4 % 8 && long_pattern.size() < 200; ++i)
+        long_pattern += b;
+    fuzz::heap_string t(long_text), p(long_pattern);
+    const char *long_found = mbstrstr(t.get(), p.get());
+    const long long_expected = reference::find(t.get(), p.get());
+    fuzz::check(long_found == (long_expected < 0 ? nullptr : t.get() + long_expected), "mbstrstr on long text");
 }
 
 void check_reverse(const std::string &text)

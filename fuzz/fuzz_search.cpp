@@ -10,7 +10,8 @@
 // Invariants:
 // - no read outside the text or the pattern, whose NUL ends its allocation;
 // - a search finds the leftmost occurrence, as memmem and the literal byte
-//   search do; the empty prepared pattern gives the text itself;
+//   search do, also in the text repeated into a long periodic one; the
+//   empty prepared pattern gives the text itself;
 // - the same pattern in a longer string gives the same answer, a string that
 //   ends before the prepared length gives null;
 // - each slot's table is the bad-character shift of its pattern by its
@@ -71,6 +72,20 @@ void search(const slot_model &m, const std::string &text, unsigned extra)
         fuzz::check(m.search(t.get(), shorter.get()) == nullptr, "search with a shorter pattern string");
     }
     fuzz::check(t.all() == text + '\0' && p.all() == m.pattern + '\0', "search changed a string");
+
+    // The text repeated past a few thousand bytes, with the pattern planted
+    // at its end or not: near-matches at every period of the text, enough to
+    // move the search from its byte filter onto its linear fallback.
+    if (text.empty() || m.pattern.size() < 2 || extra % 4 != 0)
+        return;
+    std::string long_text;
+    while (long_text.size() < 6000)
+        long_text += text;
+    if (extra & 4)
+        long_text += m.pattern;
+    fuzz::heap_string long_t(long_text);
+    const void *long_expected = memmem(long_t.get(), long_text.size(), m.pattern.data(), m.pattern.size());
+    fuzz::check(m.search(long_t.get(), p.get()) == long_expected, "search in a long text vs memmem");
 }
 
 }  // namespace

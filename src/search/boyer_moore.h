@@ -3,33 +3,20 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+
+#include "search/find_bytes.h"
 
 namespace wl {
-
-// Pairs of adjacent bytes are hashed into this many buckets.
-inline constexpr std::size_t bm_pair_buckets = 4096;
-
-// The bucket of the pair of bytes before and at some position.
-constexpr std::size_t bm_pair_hash(unsigned char before, unsigned char at) noexcept
-{
-    return (static_cast<std::size_t>(at) << 4) ^ before;
-}
 
 // A prepared pattern: for each byte value, how far the pattern may move
 // when that byte stops a comparison, and the pattern's length.  The slot
 // keeps no copy of the pattern; the search takes the bytes from its caller.
-//
-// From the same pattern, for the search's fast skip: for each bucket of byte
-// pairs, how far the window may move when its last two bytes fall into that
-// bucket; 0 for the bucket of the pattern's own last two bytes, whose
-// windows are compared, and pair_retry is then the move after a failed
-// comparison.  Moves are capped at 255, which is always safe.
+// From the same pattern, the offsets of the two bytes the search's filter
+// compares first.
 struct bm_slot {
     std::array<std::size_t, 256> skip;
     std::size_t length;
-    std::array<std::uint8_t, bm_pair_buckets> pair_skip;
-    std::size_t pair_retry;
+    probe_pair probes;
 };
 
 // The library's two slots, empty (length 0) until first prepared.

@@ -1,5 +1,6 @@
 list(APPEND wordloom_sources
     search/boyer_moore.cpp
+    search/find_bytes.cpp
     search/bminitialize.cpp
     search/bminitialize2.cpp
     search/bmstrstr.cpp

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "reference/mbstring_reference.h"
 #include "support/api_env.h"
 #include "support/guarded.h"
+#include "support/random.h"
+#include "support/show.h"
 #include "wordloom.h"
 
 namespace {
@@ -78,6 +81,84 @@ TEST(Search, AgreesWithReferenceOnEveryShortString)
             ASSERT_EQ(found == nullptr ? -1 : found - s.str(), reference::find(s.str(), pattern->str()))
                 << test::show(text) << " / " << test::show(pattern->value());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The search finds byte occurrences and keeps those that begin a
+// character, carrying the run of lead bytes from one occurrence to the
+// next; these texts make many occurrences that begin none, long runs of
+// lead bytes, and near-matches that push it onto its slower linear path.
+struct long_case {
+    const char *why;
+    std::string text, pattern;
+};
+
+std::string repeat(const std::string &unit, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += unit;
+    return out;
+}
+
+std::vector<long_case> long_cases()
+{
+    const std::size_t n = 40000;  // more than one stretch measured ahead
+    const std::string pairs = repeat("\x88\x41", n / 2);
+    std::vector<long_case> cases = {
+        {"pattern from a second byte on, every occurrence inside a character", pairs,
+         "\x41" + repeat("\x88\x41", 60)},
+        {"the same, then once from a character start", pairs + "x\x41" + repeat("\x88\x41", 60),
+         "\x41" + repeat("\x88\x41", 60)},
+        {"lead run of even length before the match", repeat("\x88", n) + "\x41", "\x88\x41"},
+        {"lead run of odd length before the match", repeat("\x88", n + 1) + "\x41", "\x88\x41"},
+        {"lead run then a pattern of lead bytes", "a" + repeat("\x88", n + 1) + "b", "\x88\x88\x88" "b"},
+        {"long run with a lone lead byte closing the pattern", repeat("\x88", n + 1) + "\x41", "\x41\x88"},
+        {"one byte, inside characters until the end", pairs + "A", "A"},
+        {"all but the last byte match everywhere", repeat("a", n), repeat("a", 999) + "b"},
+        {"all but the first byte match everywhere", repeat("a", n), "b" + repeat("a", 999)},
+        {"periodic near-matches", repeat("ab", n / 2) + "abba", repeat("ab", 150) + "ba"},
+        {"periodic pattern of double-byte characters",
+         repeat("\x82\xa0\x82\xa1", n / 4) + "\x82\xa0\x82\xa2", repeat("\x82\xa0\x82\xa1", 40) + "\x82\xa0\x82\xa2"},
+        {"second bytes in the lead range", repeat("\x88\x9f", n / 2) + "\x9f\x88\x9f\x88\x9f",
+         "\x9f\x88\x9f\x88\x9f"},
+    };
+    return cases;
+}
+
+TEST(Search, AgreesWithReferenceOnLongHostileTexts)
+{
+    for (const long_case &c : long_cases()) {
+        SCOPED_TRACE(c.why);
+        test::guarded_string s(c.text), pattern(c.pattern);
+        const char *found = mbstrstr(s.str(), pattern.str());
+        EXPECT_EQ(found == nullptr ? -1 : found - s.str(), reference::find(s.str(), pattern.str()));
+    }
+}
+
+// Random text from bytes that make double-byte text hard, with patterns cut
+// from the text itself (so starting at any byte, second bytes included) or
+// drawn on their own; texts up to a few blocks of the byte filter.
+TEST(Search, AgreesWithReferenceOnRandomText)
+{
+    const std::uint32_t seed = test::test_seed(5);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with WORDLOOM_TEST_SEED)");
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = test::random_text(rng, 200);
+        std::string pattern = test::random_text(rng, 40);
+        if (rng() % 2 == 0 && !text.empty()) {
+            const std::size_t from = rng() % text.size();
+            pattern = text.substr(from, rng() % (text.size() - from + 1));
+        }
+        test::guarded_string s(text), p(pattern);
+        const char *found = mbstrstr(s.str(), p.str());
+        ASSERT_EQ(found == nullptr ? -1 : found - s.str(), reference::find(s.str(), p.str()))
+            << "round " << round << ": " << test::show(pattern) << " in " << test::show(text);
     }
 }
 

@@ -252,4 +252,39 @@ TEST_F(BmTest, LongTextsAndPatterns)
     }
 }
 
+// Texts that pass the search's byte filter at nearly every position and
+// then fail, which hands the search to its linear fallback, and the worst
+// case of a skip loop: every window matching up to the pattern's first byte.
+TEST_F(BmTest, TextsThatDefeatTheFilter)
+{
+    auto repeat = [](const std::string &unit, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i)
+            out += unit;
+        return out;
+    };
+    const struct {
+        const char *why;
+        std::string text, pattern;
+    } cases[] = {
+        {"every window matches but for the first byte", repeat("a", 40000), "b" + repeat("a", 999)},
+        {"every window matches but for the last byte", repeat("a", 40000), repeat("a", 999) + "b"},
+        {"periodic near-matches, then the match", repeat("ab", 20000) + "abba", repeat("ab", 150) + "ba"},
+        {"periodic pattern found late", repeat("abc", 12000) + "abd" + repeat("abc", 30) + "abd",
+         repeat("abc", 30) + "abd" + repeat("abc", 30) + "abd"},
+        {"lead bytes throughout", repeat("\x88", 40000) + "\x41", repeat("\x88", 300) + "\x41"},
+    };
+    for (const auto &c : cases) {
+        for (const slot_api &slot : slots) {
+            test::guarded_string text(c.text);
+            test::guarded_string pattern(c.pattern);
+            slot.prepare(pattern.str());
+            const char *expected =
+                static_cast<const char *>(memmem(text.str(), c.text.size(), c.pattern.data(), c.pattern.size()));
+            EXPECT_EQ(offset_in(text.str(), slot.search(text.str(), pattern.str())), offset_in(text.str(), expected))
+                << slot.name << ", " << c.why;
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,345 @@
+// Two phases.  A filter compares two chosen pattern bytes at 16 or 32 text
+// positions at once and hands each position where both match to a full
+// comparison.  On ordinary text few positions pass, and the search runs at
+// the speed of the filter.  Text made to pass many positions that then fail
+// costs up to the pattern's length at each; once that work outgrows the
+// text covered, the rest of the text goes to the two-way search of
+// Crochemore and Perrin, which never reads a text byte more than twice and
+// needs no memory beyond a few offsets.
+//
+// The text is measured a stretch at a time ahead of the search, so that no
+// read passes its terminator and a match near the start costs no measure of
+// the whole text.
+#include "search/find_bytes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace wl {
+
+namespace {
+
+// How common a byte value is in the text the library is given, from 0
+// (never seen) to 255: space, small letters, and the lead bytes of kana
+// and punctuation are the most common.  Later ranges override earlier ones.
+struct commonness_range {
+    unsigned char low, high, rank;
+};
+
+constexpr commonness_range commonness_ranges[] = {
+    {0x01, 0x1F, 20},   // control bytes
+    {0x09, 0x0A, 120},  // tab and line feed
+    {0x0D, 0x0D, 100},  // carriage return
+    {0x20, 0x20, 255},  // space
+    {0x21, 0x7E, 90},   // punctuation and capitals
+    {0x2C, 0x2E, 140},  // comma, hyphen, full stop
+    {0x30, 0x39, 120},  // digits
+    {0x61, 0x7A, 200},  // small letters
+    {0x61, 0x61, 240},  // a
+    {0x65, 0x65, 245},  // e
+    {0x68, 0x69, 235},  // h, i
+    {0x6E, 0x6F, 238},  // n, o
+    {0x72, 0x74, 236},  // r, s, t
+    {0x7F, 0xFC, 110},  // second bytes of double-byte characters
+    {0x81, 0x83, 230},  // lead bytes of punctuation, kana and full-width letters
+    {0x88, 0x9F, 150},  // lead bytes of level-1 kanji
+    {0xE0, 0xEA, 130},  // lead bytes of level-2 kanji
+};
+
+constexpr std::array<unsigned char, 256> commonness_table()
+{
+    std::array<unsigned char, 256> table{};
+    for (const commonness_range &r : commonness_ranges)
+        for (unsigned b = r.low; b <= r.high; ++b)
+            table[b] = r.rank;
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> commonness = commonness_table();
+
+static_assert(commonness[0x00] == 0 && commonness[0x20] == 255 && commonness['e'] == 245);
+static_assert(commonness['z'] == 200 && commonness['{'] == 90 && commonness[0x80] == 110);
+static_assert(commonness[0x82] == 230 && commonness[0x9F] == 150 && commonness[0xA0] == 110);
+static_assert(commonness[0xFC] == 110 && commonness[0xFD] == 0);
+
+// The text measured ahead: up to which index it is known to lie before
+// the terminator.  A stretch is small enough to be read again from the
+// first-level cache.
+constexpr std::size_t stretch = 16 * 1024;
+
+class measured_text {
+public:
+    explicit measured_text(const unsigned char *text) noexcept : text_(text) {}
+
+    std::size_t known() const noexcept { return known_; }
+
+    // Whether byte index lies before the terminator; measures on if needed.
+    bool reaches(std::size_t index) noexcept
+    {
+        while (index >= known_ && !ended_) {
+            const std::size_t want = std::max(index + 1 - known_, stretch);
+            const std::size_t got = strnlen(reinterpret_cast<const char *>(text_ + known_), want);
+            known_ += got;
+            ended_ = got < want;
+        }
+        return index < known_;
+    }
+
+private:
+    const unsigned char *text_;
+    std::size_t known_ = 0;
+    bool ended_ = false;
+};
+
+bool accepted(const occurrence_test &test, std::size_t offset) noexcept
+{
+    return test.accepts == nullptr || test.accepts(test.context, offset);
+}
+
+// --- The two-way search -------------------------------------------------
+
+// The start of the pattern's maximal suffix, less one, under the byte order
+// or its reverse, and the period of that suffix.
+std::ptrdiff_t maximal_suffix(const unsigned char *x, std::size_t m, bool reversed, std::size_t &period) noexcept
+{
+    std::ptrdiff_t ms = -1;
+    std::size_t j = 0;
+    std::size_t k = 1;
+    period = 1;
+    while (j + k < m) {
+        const unsigned char a = x[j + k];
+        const unsigned char b = x[static_cast<std::size_t>(ms + static_cast<std::ptrdiff_t>(k))];
+        if (reversed ? a > b : a < b) {
+            j += k;
+            k = 1;
+            period = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(j) - ms);
+        } else if (a == b) {
+            if (k != period) {
+                ++k;
+            } else {
+                j += period;
+                k = 1;
+            }
+        } else {
+            ms = static_cast<std::ptrdiff_t>(j);
+            j = j + 1;
+            k = 1;
+            period = 1;
+        }
+    }
+    return ms;
+}
+
+// Occurrences from offset from on.  The pattern splits at a critical
+// point: its right part is compared first, left to right, and a mismatch
+// there moves the window by as much as was matched; then the left part,
+// right to left.  A periodic pattern remembers how much of the window the
+// last move kept matched, so no byte is compared twice.
+std::size_t two_way(measured_text &measure, const unsigned char *y, const unsigned char *x, std::size_t m,
+                    std::size_t from, const occurrence_test &test) noexcept
+{
+    std::size_t p1 = 0;
+    std::size_t p2 = 0;
+    const std::ptrdiff_t s1 = maximal_suffix(x, m, false, p1);
+    const std::ptrdiff_t s2 = maximal_suffix(x, m, true, p2);
+    const std::ptrdiff_t ell = std::max(s1, s2);
+    const std::size_t period = s1 > s2 ? p1 : p2;
+    const auto right = static_cast<std::size_t>(ell + 1);
+
+    std::size_t j = from;
+    if (std::memcmp(x, x + period, right) == 0) {
+        std::ptrdiff_t memory = -1;
+        while (measure.reaches(j + m - 1)) {
+            auto i = static_cast<std::size_t>(std::max(ell, memory) + 1);
+            while (i < m && x[i] == y[i + j])
+                ++i;
+            if (i < m) {
+                j += static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) - ell);
+                memory = -1;
+                continue;
+            }
+            std::ptrdiff_t k = ell;
+            while (k > memory && x[k] == y[static_cast<std::ptrdiff_t>(j) + k])
+                --k;
+            if (k <= memory && accepted(test, j))
+                return j;
+            j += period;
+            memory = static_cast<std::ptrdiff_t>(m - period) - 1;
+        }
+        return no_occurrence;
+    }
+
+    // Not periodic: occurrences lie at least this far apart.
+    const std::size_t apart = std::max(right, m - right) + 1;
+    while (measure.reaches(j + m - 1)) {
+        std::size_t i = right;
+        while (i < m && x[i] == y[i + j])
+            ++i;
+        if (i < m) {
+            j += static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) - ell);
+            continue;
+        }
+        std::ptrdiff_t k = ell;
+        while (k >= 0 && x[k] == y[static_cast<std::ptrdiff_t>(j) + k])
+            --k;
+        if (k < 0 && accepted(test, j))
+            return j;
+        j += apart;
+    }
+    return no_occurrence;
+}
+
+// --- The filter ---------------------------------------------------------
+
+struct probe_scan {
+    const unsigned char *text;
+    std::size_t m;
+    probe_pair probes;
+    unsigned char near_byte;
+    unsigned char far_byte;
+};
+
+struct scan_result {
+    std::size_t position;
+    bool candidate;  // else position is where fewer than a block's windows remain
+};
+
+bool probes_match(const probe_scan &s, std::size_t c) noexcept
+{
+    return s.text[c + s.probes.near] == s.near_byte && s.text[c + s.probes.far] == s.far_byte;
+}
+
+// The first position from c whose window lies inside the known text and
+// whose probe bytes match.
+scan_result scan_bytes(const probe_scan &s, std::size_t c, std::size_t known) noexcept
+{
+    for (; c + s.m <= known; ++c)
+        if (probes_match(s, c))
+            return {c, true};
+    return {c, false};
+}
+
+#if defined(__SSE2__)
+// The same, 16 positions at a time while 16 windows fit in the known text.
+scan_result scan_sse2(const probe_scan &s, std::size_t c, std::size_t known) noexcept
+{
+    const __m128i near_byte = _mm_set1_epi8(static_cast<char>(s.near_byte));
+    const __m128i far_byte = _mm_set1_epi8(static_cast<char>(s.far_byte));
+    for (; c + 15 + s.m <= known; c += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.text + c + s.probes.near));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.text + c + s.probes.far));
+        const int mask = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, near_byte), _mm_cmpeq_epi8(b, far_byte)));
+        if (mask != 0)
+            return {c + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask))), true};
+    }
+    return {c, false};
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define WORDLOOM_HAVE_AVX2_SCAN 1
+// The same, 32 positions at a time, for processors with AVX2.
+__attribute__((target("avx2"))) scan_result scan_avx2(const probe_scan &s, std::size_t c,
+                                                      std::size_t known) noexcept
+{
+    const __m256i near_byte = _mm256_set1_epi8(static_cast<char>(s.near_byte));
+    const __m256i far_byte = _mm256_set1_epi8(static_cast<char>(s.far_byte));
+    for (; c + 31 + s.m <= known; c += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s.text + c + s.probes.near));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s.text + c + s.probes.far));
+        const auto mask = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, near_byte), _mm256_cmpeq_epi8(b, far_byte))));
+        if (mask != 0)
+            return {c + static_cast<std::size_t>(__builtin_ctz(mask)), true};
+    }
+    return {c, false};
+}
+#endif
+#endif
+
+using block_scan = scan_result (*)(const probe_scan &, std::size_t, std::size_t) noexcept;
+
+// The widest block scan the processor runs; none without SSE2.
+block_scan widest_block_scan() noexcept
+{
+#if defined(WORDLOOM_HAVE_AVX2_SCAN)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return scan_avx2;
+#endif
+#if defined(__SSE2__)
+    return scan_sse2;
+#else
+    return nullptr;
+#endif
+}
+
+const block_scan block_scan_of_this_processor = widest_block_scan();
+
+// The widest block, with room for the stretch to grow.
+constexpr std::size_t widest_block = 32;
+
+}  // namespace
+
+probe_pair choose_probes(const unsigned char *pattern, std::size_t m) noexcept
+{
+    // The rarest byte, the last of equals (a window's end differs from the
+    // text more often than its start); then the rarest of the other byte
+    // values, the farthest from it of equals.
+    std::size_t first = m - 1;
+    for (std::size_t k = m - 1; k-- > 0;)
+        if (commonness[pattern[k]] < commonness[pattern[first]])
+            first = k;
+    std::size_t second = first == 0 ? m - 1 : 0;
+    auto distance = [first](std::size_t k) { return k > first ? k - first : first - k; };
+    for (std::size_t k = 0; k < m; ++k) {
+        if (k == first || pattern[k] == pattern[first])
+            continue;
+        const bool rarer = commonness[pattern[k]] < commonness[pattern[second]] || pattern[second] == pattern[first];
+        const bool as_rare_farther =
+            commonness[pattern[k]] == commonness[pattern[second]] && distance(k) > distance(second);
+        if (rarer || as_rare_farther)
+            second = k;
+    }
+    return {std::min(first, second), std::max(first, second)};
+}
+
+std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, std::size_t m, probe_pair probes,
+                       occurrence_test test) noexcept
+{
+    measured_text measure(text);
+    const probe_scan scan{text, m, probes, pattern[probes.near], pattern[probes.far]};
+    const block_scan blocks = block_scan_of_this_processor;
+    // Bytes compared at positions that passed the filter, at most m a
+    // position; the filter keeps the search while they stay within a
+    // fixed multiple of the text covered.
+    std::size_t work = 0;
+    std::size_t c = 0;
+    for (;;) {
+        if (!measure.reaches(c + m - 1))
+            return no_occurrence;
+        // Measure on far enough for a whole block, where the text goes on.
+        measure.reaches(c + m + widest_block);
+        const std::size_t known = measure.known();
+        scan_result found{c, false};
+        if (blocks != nullptr)
+            found = blocks(scan, c, known);
+        if (!found.candidate)
+            found = scan_bytes(scan, found.position, std::min(known, found.position + m + widest_block));
+        c = found.position;
+        if (!found.candidate)
+            continue;
+        if (std::memcmp(text + c, pattern, m) == 0 && accepted(test, c))
+            return c;
+        work += m;
+        ++c;
+        if (work > 4096 + 4 * m + 2 * c)
+            return two_way(measure, text, pattern, m, c, test);
+    }
+}
+
+}  // namespace wl
