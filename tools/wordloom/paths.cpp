@@ -60,11 +60,8 @@ int run_expand(session &s, const arguments &args)
     for (const std::string &given : args.operands()) {
         std::vector<char> spec(given.begin(), given.end());
         spec.push_back('\0');
-        // The directory is a drive's directory text (at most 265 bytes, and
-        // the Korean build pads it to 255) with the specification and two
-        // separators added; the pattern is a piece of the specification.
-        std::vector<char> dir(given.size() + 512, untouched);
-        std::vector<char> pattern(given.size() + 512, untouched);
+        std::vector<char> dir(WORDLOOM_PARSE_DIRECTORY_SIZE(given.size()), untouched);
+        std::vector<char> pattern(WORDLOOM_PARSE_PATTERN_SIZE(given.size()), untouched);
         const int result = expand(dir.data(), pattern.data(), spec.data());
         std::printf("%sspec       %s\n", first ? "" : "\n", spec.data());
         field("dir", dir);
@@ -90,6 +87,7 @@ name has no dot or begins with one.
 )help",
     {},
     run_path,
+    1,
 };
 
 extern const command expand_command{
@@ -107,6 +105,7 @@ library's POSIX mapping of them.
 )help",
     {},
     run_expand,
+    1,
 };
 
 }  // namespace tool
