@@ -1,5 +1,6 @@
 // find: the lines that hold a pattern, like grep.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,15 +38,15 @@ int run_find(session &s, const arguments &args)
     const bool name_inputs = inputs.size() > 1;
     std::uint64_t matched_lines = 0;
     std::uint64_t input_lines = 0;
-    const input *counting = nullptr;
+    std::optional<std::string> counting;  // the input whose matching lines are counted
     const auto print_count = [&] {
-        if (count && counting != nullptr)
-            put((name_inputs ? counting->name + ":" : std::string()) + std::to_string(input_lines) + "\n");
+        if (count && !quiet && counting)
+            put((name_inputs ? *counting + ":" : std::string()) + std::to_string(input_lines) + "\n");
     };
     const int status = for_each_line(s, options, inputs, [&](line &l) {
-        if (&l.from != counting) {
+        if (l.number == 1) {
             print_count();
-            counting = &l.from;
+            counting = l.from.name;
             input_lines = 0;
         }
         if (l.partial)

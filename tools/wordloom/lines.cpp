@@ -8,6 +8,8 @@
 #include "command.h"
 #include "progress.h"
 
+#include <unistd.h>
+
 namespace tool {
 
 namespace {
@@ -23,11 +25,13 @@ std::string display_name(const std::string &name)
     return name == "-" ? std::string("standard input") : name;
 }
 
-// Reads lines from a file in blocks, so that progress shows while a long
-// line comes in.
+// Reads lines from a file in blocks of what is there, so that progress
+// shows while a long line comes in.
 class line_reader {
 public:
-    line_reader(std::FILE *file, progress &shown) : file_(file), shown_(shown) {}
+    line_reader(std::FILE *file, progress &shown) : fd_(fileno(file)), shown_(shown) {}
+
+    int error() const { return error_; }
 
     // The next line with its end, or false at the end of the input.
     bool next(std::string &raw)
@@ -44,17 +48,23 @@ public:
             pending_.clear();
             start_ = 0;
             pending_.resize(block);
-            const std::size_t got = std::fread(pending_.data(), 1, block, file_);
-            pending_.resize(got);
-            shown_.advance(got);
-            if (got == 0)
+            ssize_t got;
+            do
+                got = ::read(fd_, pending_.data(), block);
+            while (got < 0 && errno == EINTR);
+            if (got < 0)
+                error_ = errno;
+            pending_.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+            shown_.advance(pending_.size());
+            if (pending_.empty())
                 return !raw.empty();
         }
     }
 
 private:
     static constexpr std::size_t block = 1 << 16;
-    std::FILE *file_;
+    int fd_;
+    int error_ = 0;
     progress &shown_;
     std::string pending_;
     std::size_t start_ = 0;
@@ -112,8 +122,8 @@ bool read_input(session &s, const text_options &options, decoder &decode, input 
             (lost.count == 1 ? "" : "s") + " that could not be converted from " +
             std::string(encoding_name(options.from)) + " to " + std::string(encoding_name(options.to)) +
             ", the first at line:column " + lost.first);
-    if (std::ferror(file)) {
-        say(display_name(in.name) + ": " + std::strerror(errno));
+    if (reader.error() != 0) {
+        say(display_name(in.name) + ": " + std::strerror(reader.error()));
         return false;
     }
     return lost.count == 0;

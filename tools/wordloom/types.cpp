@@ -42,7 +42,8 @@ public:
         record += type_name(type);
         record += '\t';
         put(record);
-        put(character(s, status != "single" ? 2 : s[0] != '\0' ? 1 : 0));
+        const char *first_byte_of = status == "trail" ? s + relative - 1 : s + relative;
+        put(character(first_byte_of, status != "single" ? 2 : *first_byte_of != '\0' ? 1 : 0));
         put("\n");
     }
 
@@ -58,7 +59,7 @@ private:
         const sjis_code code = size == 2 ? b(0) << 8 | b(1) : b(0);
         if (size == 1 && is_sjis_lead(b(0)))
             return {};
-        if (options_.checked && !encoding_holds(options_.to, code))
+        if (!cp932_has(code) || (options_.checked && !encoding_holds(options_.to, code)))
             return {};
         return {s, size};
     }
