@@ -781,6 +781,22 @@ progress)
     grep -q $'\r\e\\[Kwordloom: standard input: dropped 1' "$work/tty" || fail "message glued: $(od -c "$work/tty" | head)"
     ;;
 
+readme)
+    # Every command of the README's tool examples runs as printed, in a UTF-8
+    # locale, in a copy of the examples, with the tool on PATH.
+    readme=$example_data/../../README.md
+    awk '/^## The `wordloom` tool/ { inside = 1 } inside && /^```sh/ { block = 1; next }
+         block && /^```/ { exit } block' "$readme" >"$work/examples.sh"
+    [[ -s $work/examples.sh ]] || fail "no tool examples in $readme"
+    mkdir -p "$work/copy/examples" && cp -r "$example_data" "$work/copy/examples/"
+    while IFS= read -r example; do
+        (cd "$work/copy" && PATH="$(dirname "$tool"):$PATH" LC_ALL=C.UTF-8 bash -c "set -o pipefail; $example") \
+            >"$work/out" 2>"$work/err"
+        status=$?
+        [[ $status == 0 && ! -s $work/err ]] || fail "README: $example: status $status, $(cat "$work/err")"
+    done <"$work/examples.sh"
+    ;;
+
 main-job)
     # What the README shows, in a UTF-8 terminal: the shipped EUC-JP sample
     # in UTF-8, its words, the type of every byte, and a search.
