@@ -493,6 +493,15 @@ directory  C:\表\
 filename   A.TXT
 extension  TXT
 EOF
+    # In a UTF-8 locale the path is UTF-8, and so are its parts; the
+    # second byte of 表 (0x95 0x5C in Shift-JIS) separates nothing.
+    LC_ALL=C.UTF-8 run "$tool" path 'C:\表\あ\a.txt'
+    check "UTF-8 path" 0 <<'EOF'
+path       C:\表\あ\a.txt
+directory  C:\表\あ\
+filename   A.TXT
+extension  TXT
+EOF
     ;;
 
 expand)
@@ -690,7 +699,10 @@ manual)
     while read -r option; do
         grep -qF -- "${option//-/\\-}" "$manual" || fail "the manual does not name $option"
     done <"$work/options"
-    (($(wc -l <"$work/options") > 20)) || fail "too few options found in the help: $(cat "$work/options")"
+    # The extraction itself must see the options of both kinds.
+    for option in -V --skip-invalid --single-byte -q --leading --fold; do
+        grep -qx -- "$option" "$work/options" || fail "the help's $option was not found"
+    done
     ;;
 
 robustness)

@@ -169,3 +169,19 @@ std::string argument_to_sjis(const std::string &text, std::string_view what)
 }
 
 }  // namespace tool
+
+namespace tool {
+
+std::string sjis_to_locale(const std::string &text)
+{
+    static const std::string to = locale_codeset();
+    if (to.empty() || parse_encoding(to) == encoding::shift_jis)
+        return text;
+    converter from_sjis(to.c_str(), "CP932");
+    std::string out;
+    if (!from_sjis.ok() || !from_sjis.convert(text, out))
+        throw tool_error{"the result " + hex_bytes(text) + " cannot be written in " + to};
+    return out;
+}
+
+}  // namespace tool

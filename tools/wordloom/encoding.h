@@ -41,5 +41,8 @@ std::string locale_codeset();
 // Converts command-line text from the locale's character set to Shift-JIS;
 // throws usage_error naming what when it cannot.
 std::string argument_to_sjis(const std::string &text, std::string_view what);
+// Converts a Shift-JIS result back to the locale's character set; throws
+// tool_error when it holds no such text.
+std::string sjis_to_locale(const std::string &text);
 
 }  // namespace tool

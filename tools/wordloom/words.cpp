@@ -92,8 +92,8 @@ extern const command words_command{
 Spaces and ASCII punctuation separate words, except an apostrophe between
 two letters ("don't") and a space or punctuation mark between two digits
 ("3.14", "1,000").  The Japanese build keeps double-byte characters inside
-words; the Korean build, while double-byte characters are in use (see
---locale), makes each of them a word of its own.
+words; the Korean build, while double-byte characters are in use (the
+default; see --single-byte), makes each of them a word of its own.
 )help",
     {text_options_spec},
     run_words,
