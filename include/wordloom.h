@@ -102,16 +102,12 @@
 #define WORDLOOM_RULE_WHOLE_WORD_NEITHER 31
 #define WORDLOOM_RULE_WORD_END_NEITHER 33
 
-/* Sizes callers respect: minimum output buffers and longest inputs. */
-#define WORDLOOM_LANGUAGE_SIZE 7         /* GetLanguage's buffer ("Korean" and NUL) */
-#define WORDLOOM_GETTOKEN_TEXT_MAX 10238 /* bytes of gettoken's text */
-#define WORDLOOM_REKKC_TEXT_MAX 259      /* bytes of Rekkc's text */
-#define WORDLOOM_PATH_MAX 263            /* bytes of a path for GetFilename and GetDirectory */
-#define WORDLOOM_FILENAME_MAX 259        /* bytes of the file name part for GetExtension */
-/* parse_filename's buffers for a specification of n bytes: the directory
- * holds a drive's directory text (at most 265 bytes; the Korean build fills
- * 255 bytes of it), the specification and two separators; the pattern is a
- * piece of the specification, or "*.*". */
+/* Output buffer sizes. */
+#define WORDLOOM_LANGUAGE_SIZE 7  /* GetLanguage: "Korean" and its NUL */
+/* parse_filename, for a specification of n bytes: enough for the directory
+ * (a drive's directory text of up to 259 bytes, which the Korean build
+ * writes as a zero-filled 255-byte field, or the specification, with two
+ * separators) and for the pattern (a piece of the specification, or "*.*"). */
 #define WORDLOOM_PARSE_DIRECTORY_SIZE(n) ((n) + 268)
 #define WORDLOOM_PARSE_PATTERN_SIZE(n) ((n) + 4)
 
