@@ -72,12 +72,12 @@ void print_tool_help()
                 global_help);
 }
 
+// Whether the command takes the shared -f, -t and -c (find has its own -c).
 bool reads_text(const command &c)
 {
     for (std::span<const tool::option_spec> list : c.options)
-        for (const tool::option_spec &spec : list)
-            if (spec.name == "from")
-                return true;
+        if (list.data() == tool::text_options_spec.data())
+            return true;
     return false;
 }
 
