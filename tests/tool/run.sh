@@ -367,6 +367,9 @@ EOF
     # The pattern in the locale's character set, the input in any encoding.
     LC_ALL=C.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
     check "pattern from a UTF-8 locale" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
+    # A UTF-8 locale that is not installed still means UTF-8 text.
+    LC_ALL=xx_XX.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
+    check "pattern from a UTF-8 locale not installed" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
     LC_ALL=C.UTF-8 run "$tool" find -f euc -t utf8 テキスト "$data/sample-euc.txt"
     check "EUC-JP input, UTF-8 output" 0 <<'EOF'
 1:28:Hello, world. これは日本語のテキストです。

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "command.h"
 
@@ -150,15 +151,51 @@ std::string hex_bytes(std::string_view bytes)
     return out;
 }
 
-std::string locale_codeset()
+namespace {
+
+// The codeset part of the locale the environment names ("en_US.UTF-8@x"
+// gives "UTF-8"), for a locale that is not installed here.
+std::string codeset_in_locale_name()
+{
+    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char *value = std::getenv(variable);
+        if (value == nullptr || *value == '\0')
+            continue;
+        const std::string_view name = value;
+        const std::size_t dot = name.find('.');
+        if (dot == name.npos)
+            return {};
+        return std::string(name.substr(dot + 1, name.find('@', dot) - dot - 1));
+    }
+    return {};
+}
+
+std::string find_locale_codeset()
 {
     const std::string codeset = nl_langinfo(CODESET);
-    return codeset == "ANSI_X3.4-1968" || codeset.empty() ? std::string() : codeset;
+    if (codeset != "ANSI_X3.4-1968" && !codeset.empty())
+        return codeset;
+    // A UTF-8 terminal often names a locale that was never generated (a
+    // fresh system has C.UTF-8 only); its text is UTF-8 all the same.
+    const std::string named = codeset_in_locale_name();
+    if (named.empty() || !converter("CP932", named.c_str()).ok())
+        return {};
+    return named;
+}
+
+}  // namespace
+
+std::string locale_codeset()
+{
+    // Read once, before the tool sets the library's locale in the
+    // environment.
+    static const std::string codeset = find_locale_codeset();
+    return codeset;
 }
 
 std::string argument_to_sjis(const std::string &text, std::string_view what)
 {
-    static const std::string from = locale_codeset();
+    const std::string from = locale_codeset();
     if (from.empty() || parse_encoding(from) == encoding::shift_jis)
         return text;
     converter to_sjis("CP932", from.c_str());
@@ -174,7 +211,7 @@ namespace tool {
 
 std::string sjis_to_locale(const std::string &text)
 {
-    static const std::string to = locale_codeset();
+    const std::string to = locale_codeset();
     if (to.empty() || parse_encoding(to) == encoding::shift_jis)
         return text;
     converter from_sjis(to.c_str(), "CP932");

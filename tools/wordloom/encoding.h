@@ -35,8 +35,10 @@ unsigned sjis_to_jis(sjis_code code);
 std::string hex_bytes(std::string_view bytes);
 
 // The character set of the user's locale, for the text given on the
-// command line; empty when it is plain ASCII (the bytes are then taken as
-// Shift-JIS).
+// command line: the C library's, or for a locale that is not installed the
+// one its name gives; empty when it is plain ASCII (the bytes are then
+// taken as Shift-JIS).  The first call must come before the library's
+// locale is set.
 std::string locale_codeset();
 // Converts command-line text from the locale's character set to Shift-JIS;
 // throws usage_error naming what when it cannot.

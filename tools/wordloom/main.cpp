@@ -9,6 +9,7 @@
 #include <string>
 
 #include "command.h"
+#include "encoding.h"
 #include "progress.h"
 
 namespace {
@@ -220,6 +221,7 @@ int main(int argc, char **argv)
     // The character set of the user's locale, for text on the command line.
     // The library's own locale is set in the environment before it loads.
     setlocale(LC_CTYPE, "");
+    tool::locale_codeset();
     int status;
     try {
         status = run(std::span<char *const>(argv + 1, static_cast<std::size_t>(argc - 1)));
