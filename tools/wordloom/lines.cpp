@@ -1,5 +1,6 @@
 #include "lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -78,7 +79,7 @@ struct losses {
 
 // Reads one input to its end.  Returns false when it could not be read
 // whole or something in it was not converted.
-bool read_input(session &s, const text_options &options, decoder &decode, input &in, std::FILE *file,
+bool read_input(const text_options &options, decoder &decode, input &in, std::FILE *file,
                 progress &shown, const std::function<void(line &)> &each)
 {
     shown.start_input(display_name(in.name), file);
@@ -116,7 +117,6 @@ bool read_input(session &s, const text_options &options, decoder &decode, input 
         each(current_line);
         current = nullptr;
     }
-    static_cast<void>(s);
     if (options.skip_invalid && lost.count > 0)
         say(display_name(in.name) + ": dropped " + std::to_string(lost.count) + " sequence" +
             (lost.count == 1 ? "" : "s") + " that could not be converted from " +
@@ -165,7 +165,7 @@ int for_each_line(session &s, const text_options &options, const std::vector<std
     for (const std::string &name : names) {
         input in{name};
         if (name == "-") {
-            if (!read_input(s, options, decode, in, stdin, shown, each))
+            if (!read_input(options, decode, in, stdin, shown, each))
                 status = 1;
             std::clearerr(stdin);
             continue;
@@ -176,7 +176,7 @@ int for_each_line(session &s, const text_options &options, const std::vector<std
             status = 1;
             continue;
         }
-        if (!read_input(s, options, decode, in, file, shown, each))
+        if (!read_input(options, decode, in, file, shown, each))
             status = 1;
         std::fclose(file);
     }
