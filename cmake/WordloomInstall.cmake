@@ -1,4 +1,5 @@
-# Installs both builds, the header and the module definition, with a CMake
+# Installs both builds, the header, the module definition and the reference
+# manual, with a CMake
 # package (find_package(wordloom): wordloom::ko, wordloom::ja) and one
 # pkg-config file per build (wordloom-ko, wordloom-ja).
 include(GNUInstallDirs)
@@ -11,6 +12,14 @@ install(TARGETS wordloom-ko wordloom-ja EXPORT wordloomTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES include/wordloom.h include/wordloom.def DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES docs/reference.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The header states the version for clients' #if tests; it must be the
+# project's.
+file(STRINGS include/wordloom.h header_version REGEX "^#define WORDLOOM_VERSION_STRING ")
+if(NOT header_version STREQUAL "#define WORDLOOM_VERSION_STRING \"${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "include/wordloom.h states '${header_version}', the project is ${PROJECT_VERSION}")
+endif()
 install(EXPORT wordloomTargets NAMESPACE wordloom:: DESTINATION ${WORDLOOM_CMAKE_DIR})
 
 configure_package_config_file(cmake/wordloomConfig.cmake.in

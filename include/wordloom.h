@@ -29,6 +29,88 @@
 #  define WORDLOOM_API
 #endif
 
+/* Version of this header and of the libraries built with it. */
+#define WORDLOOM_VERSION_MAJOR 1
+#define WORDLOOM_VERSION_MINOR 0
+#define WORDLOOM_VERSION_PATCH 0
+#define WORDLOOM_VERSION_STRING "1.0.0"
+/* MAJOR * 10000 + MINOR * 100 + PATCH, for #if tests. */
+#define WORDLOOM_VERSION_NUMBER \
+    (WORDLOOM_VERSION_MAJOR * 10000 + WORDLOOM_VERSION_MINOR * 100 + WORDLOOM_VERSION_PATCH)
+
+/* Build identity: CwExType() and GetExDllVersion() of each build. */
+#define WORDLOOM_EXTYPE_KOREAN 3
+#define WORDLOOM_EXTYPE_JAPANESE 0
+#define WORDLOOM_DLL_VERSION_KOREAN 6
+#define WORDLOOM_DLL_VERSION_JAPANESE 3
+
+/* Answers of is_nth_kanji, is_nth_kanji2 and wordcheck: 0 means yes (the
+ * byte begins / is the second byte of a double-byte character; the span
+ * stands on the boundaries asked for). */
+#define WORDLOOM_YES 0
+#define WORDLOOM_NO 1
+
+/* Character types answered by kpl_nthctype (8 is never answered). */
+#define WORDLOOM_CTYPE_ALNUM 0          /* ASCII letter or digit */
+#define WORDLOOM_CTYPE_PUNCT 1          /* single-byte punctuation, 0xA1..0xA5 */
+#define WORDLOOM_CTYPE_HALF_KATAKANA 2  /* half-width katakana 0xA6..0xDF */
+#define WORDLOOM_CTYPE_KATAKANA 3
+#define WORDLOOM_CTYPE_HIRAGANA 4
+#define WORDLOOM_CTYPE_KANJI 5
+#define WORDLOOM_CTYPE_FULL_ALNUM 6     /* full-width Latin letter or digit */
+#define WORDLOOM_CTYPE_DBCS_SYMBOL 7    /* other double-byte symbol */
+#define WORDLOOM_CTYPE_OTHER_SINGLE 9   /* control, space, other single byte */
+#define WORDLOOM_CTYPE_OTHER_DBCS 10    /* other double-byte code */
+#define WORDLOOM_CTYPE_EMPTY 11         /* the string is empty */
+/* Names of the types, indexed by type: static const char *names[] = WORDLOOM_CTYPE_NAMES; */
+#define WORDLOOM_CTYPE_NAMES                                                                       \
+    {                                                                                              \
+        "ASCII letter or digit", "punctuation", "half-width katakana", "katakana", "hiragana",     \
+            "kanji", "full-width letter or digit", "other double-byte symbol", "(unused)",         \
+            "other single byte", "other double-byte code", "empty string"                          \
+    }
+
+/* gettoken modes. */
+#define WORDLOOM_TOKEN_ANY 0       /* any word counts */
+#define WORDLOOM_TOKEN_SENTENCE 1  /* only a word of the same sentence counts */
+
+/* Rekkc questions.  A code of 0 or below answers 1 when the phrase occurs
+ * and 0 when it does not; a code above 0 answers the other way round.
+ * Every code but WORDLOOM_REKKC_FORWARD tests each match with the
+ * wordcheck rule given. */
+#define WORDLOOM_REKKC_FORWARD 0                    /* from pos + extra - 1, no rule */
+#define WORDLOOM_REKKC_FORWARD_ABSENT 1
+#define WORDLOOM_REKKC_FORWARD_IN_SENTENCE (-9)
+#define WORDLOOM_REKKC_FORWARD_ABSENT_IN_SENTENCE 11
+#define WORDLOOM_REKKC_BACKWARD (-1)                /* reversed, ending at pos or before */
+#define WORDLOOM_REKKC_BACKWARD_ABSENT 2
+#define WORDLOOM_REKKC_BACKWARD_IN_SENTENCE (-10)
+#define WORDLOOM_REKKC_BACKWARD_ABSENT_IN_SENTENCE 12
+#define WORDLOOM_REKKC_FOUND_ANSWER(code) ((code) <= 0 ? 1 : 0)
+#define WORDLOOM_REKKC_NOT_FOUND_ANSWER(code) ((code) <= 0 ? 0 : 1)
+#define WORDLOOM_REKKC_FOLD 1  /* fold: full-width capitals to small letters first */
+
+/* wordcheck rules (any other value refuses every span). */
+#define WORDLOOM_RULE_NONE 0
+#define WORDLOOM_RULE_WHOLE_WORD 1
+#define WORDLOOM_RULE_WORD_START 2
+#define WORDLOOM_RULE_WORD_END 3
+#define WORDLOOM_RULE_WHOLE_WORD_NO_APOSTROPHE 11
+#define WORDLOOM_RULE_WORD_END_NO_APOSTROPHE 13
+#define WORDLOOM_RULE_WHOLE_WORD_NO_HYPHEN 21
+#define WORDLOOM_RULE_WORD_END_NO_HYPHEN 23
+#define WORDLOOM_RULE_WHOLE_WORD_NEITHER 31
+#define WORDLOOM_RULE_WORD_END_NEITHER 33
+
+/* Output buffer sizes. */
+#define WORDLOOM_LANGUAGE_SIZE 7  /* GetLanguage: "Korean" and its NUL */
+/* parse_filename, for a specification of n bytes: enough for the directory
+ * (a drive's directory text of up to 259 bytes, which the Korean build
+ * writes as a zero-filled 255-byte field, or the specification, with two
+ * separators) and for the pattern (a piece of the specification, or "*.*"). */
+#define WORDLOOM_PARSE_DIRECTORY_SIZE(n) ((n) + 268)
+#define WORDLOOM_PARSE_PATTERN_SIZE(n) ((n) + 4)
+
 #ifdef __cplusplus
 #  define WORDLOOM_NOEXCEPT noexcept
 extern "C" {

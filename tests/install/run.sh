@@ -20,10 +20,14 @@ check_client() {  # client, build, expected first line
     [[ $output == "$3" ]] || { echo "$1 ($2): got '$output', want '$3'" >&2; exit 1; }
 }
 
+for doc in share/doc/wordloom/reference.md share/man/man1/wordloom.1; do
+    [[ -f $prefix/$doc || ! -d $prefix/bin ]] || { echo "$doc is not installed" >&2; exit 1; }
+done
+
 for build in ko ja; do
     case $build in
-        ko) identity='build type 3, version 6, language "Korean"' ;;
-        ja) identity='build type 0, version 3, language ""' ;;
+        ko) identity='wordloom 1.0.0, Korean build: build type 3, version 6, language "Korean"' ;;
+        ja) identity='wordloom 1.0.0, Japanese build: build type 0, version 3, language ""' ;;
     esac
 
     cmake -S "$source_dir/tests/install" -B "$work/cmake-$build" -G Ninja \

@@ -54,17 +54,35 @@ sjis() {  # UTF-8 text in, Shift-JIS out
     printf '%s' "$1" | iconv -f UTF-8 -t CP932
 }
 
+# iconv's names of the encodings, by the tool's; ISO-2022-JP-2 is iconv's
+# ISO-2022-JP that knows ESC ( I half-width katakana.
+declare -A iconv_name=([shift-jis]=CP932 [euc-jp]=EUC-JP [iso-2022-jp]=ISO-2022-JP-2 [utf-8]=UTF-8)
+
 command -v iconv >/dev/null || { echo "iconv is needed to read Shift-JIS output"; exit 77; }
 
 case $group in
 convert)
-    # iconv made all three samples from the same UTF-8 text.
-    run "$tool" convert --from euc "$data/sample-euc.txt"
-    cmp -s "$work/out" "$data/sample-sjis.txt" || fail "EUC-JP sample does not convert to the Shift-JIS sample"
-    [[ $status == 0 && ! -s $work/err ]] || fail "EUC-JP sample: status $status, stderr $(cat "$work/err")"
-    run "$tool" convert --from jis "$data/sample-jis.txt"
-    cmp -s "$work/out" "$data/sample-sjis.txt" || fail "JIS sample does not convert to the Shift-JIS sample"
-    [[ $status == 0 && ! -s $work/err ]] || fail "JIS sample: status $status, stderr $(cat "$work/err")"
+    # Every pair of encodings on one sample of mixed text, byte for byte
+    # against iconv: kanji, kana, half-width katakana, full-width and ASCII
+    # letters, CR LF and LF lines, an empty line.  ISO-2022-JP-2 is iconv's
+    # ISO-2022-JP that knows ESC ( I.
+    printf 'Hello, 世界！ これはテストです。\r\nｶﾀｶﾅ とカタカナ、ＡＢＣ１２３ and ASCII ~\\\r\n漢字の行\n\n末尾 ｱ\n' >"$work/mixed"
+    for e in "${!iconv_name[@]}"; do
+        iconv -f UTF-8 -t "${iconv_name[$e]}" "$work/mixed" >"$work/mixed.$e" || fail "iconv cannot make the $e sample"
+    done
+    for from in "${!iconv_name[@]}"; do
+        for to in "${!iconv_name[@]}"; do
+            run "$tool" convert -f "$from" -t "$to" "$work/mixed.$from"
+            cmp -s "$work/out" "$work/mixed.$to" && [[ $status == 0 && ! -s $work/err ]] ||
+                fail "$from to $to: status $status, $(cmp "$work/out" "$work/mixed.$to" 2>&1) $(cat "$work/err")"
+        done
+    done
+    # The output defaults to Shift-JIS; the shipped samples were made by
+    # iconv from the same text.
+    for e in euc jis; do
+        run "$tool" convert --from $e "$data/sample-$e.txt"
+        cmp -s "$work/out" "$data/sample-sjis.txt" && [[ $status == 0 ]] || fail "$e sample: status $status"
+    done
 
     # Standard input as "-" between files, CR LF line ends and a last line
     # without an end are kept.
@@ -72,20 +90,98 @@ convert)
     { cat "$data/sample-sjis.txt"; printf 'a\x82\xa0\r\nb\x82\xa0'; cat "$data/sample-sjis.txt"; } >"$work/want"
     cmp -s "$work/out" "$work/want" || fail "inputs, line ends or standard input not kept"
 
-    # Half-width katakana (0x8E pairs) cannot be converted: the line is cut
-    # there and the tool says so; a NUL byte between pieces stays.
-    run "$tool" convert --from euc < <(printf 'x\x8e\xb1y\nok\n\xa4\xa2\0\xa4\xa2\n')
-    printf 'x\nok\n\x82\xa0\0\x82\xa0\n' >"$work/want"
-    cmp -s "$work/out" "$work/want" || fail "invalid EUC-JP: $(od -An -tx1 "$work/out")"
-    check_stderr "invalid EUC-JP" "standard input:1: not valid EUC-JP"
-    grep -q ':2:' "$work/err" && fail "valid line reported: $(cat "$work/err")"
-    run "$tool" convert --from jis < <(printf '\x1b$B$"\x01\x01$"\x1b(B\n')
-    printf '\x82\xa0\n' | cmp -s - "$work/out" || fail "invalid JIS pair: $(od -An -tx1 "$work/out")"
-    check_stderr "invalid JIS" "standard input:1: not valid JIS"
+    # Real text that the library's own conversions leave to the tool, and
+    # what iconv makes of it: description|from|input|Shift-JIS output.
+    while IFS='|' read -r description from input want; do
+        printf "$input" >"$work/in"
+        run "$tool" convert -f "$from" "$work/in"
+        printf "$want" | cmp -s - "$work/out" && [[ $status == 0 && ! -s $work/err ]] ||
+            fail "$description: status $status, $(od -An -tx1 "$work/out") $(cat "$work/err")"
+        iconv -f "${iconv_name[$from]}" -t CP932 "$work/in" | cmp -s - "$work/out" || fail "$description: not as iconv"
+    done <<'EOF'
+run over a line end|iso-2022-jp|\x1b$BF\x7cK\\\n8l\x1b(B\n|\x93\xfa\x96\x7b\n\x8c\xea\n
+run over CR LF|iso-2022-jp|\x1b$BF\x7c\r\nK\\\x1b(B\r\n|\x93\xfa\r\n\x96\x7b\r\n
+JIS X 0201 Roman|iso-2022-jp|\x1b(Ja\\~\x1b(B\n|a\\~\n
+JIS X 0201 katakana|iso-2022-jp|a\x1b(I12\x1b(Bb\n|a\xb1\xb2b\n
+ESC $ @|iso-2022-jp|\x1b$@$"\x1b(B\n|\x82\xa0\n
+EUC-JP half-width katakana|euc-jp|x\x8e\xb1y\n|x\xb1y\n
+EUC-JP mixed|euc-jp|\xa4\xa2\xa5\xa2\xc9\xbdab\n|\x82\xa0\x83\x41\x95\x5cab\n
+EOF
+    run "$tool" convert --from euc < <(printf '\xa4\xa2\0\xa4\xa2\n')
+    printf '\x82\xa0\0\x82\xa0\n' | cmp -s - "$work/out" || fail "NUL byte: $(od -An -tx1 "$work/out")"
 
-    # The Korean build passes text through.
+    # The Korean build's conversions leave text alone; the tool converts
+    # with the Japanese build's.
     run "$tool" --build ko convert --from euc "$data/sample-euc.txt"
-    cmp -s "$work/out" "$data/sample-euc.txt" || fail "Korean build changed the text"
+    cmp -s "$work/out" "$data/sample-sjis.txt" || fail "Korean build: text not converted"
+    ;;
+
+conversion-errors)
+    # Nothing that cannot be converted passes silently.  Each row:
+    # description|options|input|status|output|message on stderr.  Without
+    # -c the first bad sequence stops the input after what comes before it;
+    # with -c it is dropped and one line sums up.
+    while IFS='|' read -r description options input want_status want message; do
+        printf "$input" >"$work/in"
+        read -ra words <<<"$options"
+        run "$tool" convert "${words[@]}" "$work/in"
+        printf "$want" | cmp -s - "$work/out" || fail "$description: output $(od -An -tx1 "$work/out")"
+        [[ $status == "$want_status" ]] || fail "$description: status $status, want $want_status"
+        check_stderr "$description" "${message//WORK/$work}"
+    done <<'EOF'
+JIS X 0212 in EUC-JP|-f euc-jp|ab\n\x8f\xb0\xa1c\n|1|ab\n|WORK/in:2:1: cannot convert 8F B0 A1 from EUC-JP to Shift-JIS (a JIS X 0212 character
+byte no EUC-JP has|-f euc|a\xa4\xa2\x80b\n|1|a\x82\xa0|WORK/in:1:4: cannot convert 80 from EUC-JP
+EUC-JP lead at the line end|-f euc|a\xa4\nb\n|1|a|WORK/in:1:2: cannot convert A4 from EUC-JP
+code page 932 lacks the pair|-f euc|\xa9\xa1\n|1||WORK/in:1:1: cannot convert A9 A1 from EUC-JP to Shift-JIS (not a character of code page 932)
+unknown escape in JIS|-f jis|a\x1b$(Db\n|1|a|WORK/in:1:2: cannot convert 1B 24 28 44 from ISO-2022-JP
+8-bit byte in JIS|-f jis|a\xa4\n|1|a|WORK/in:1:2: cannot convert A4 from ISO-2022-JP
+half a JIS pair|-f jis|\x1b$B$"$\n|1|\x82\xa0|WORK/in:1:6: cannot convert 24 from ISO-2022-JP
+not UTF-8|-f utf8|ok\xff\n|1|ok|WORK/in:1:3: cannot convert FF from UTF-8
+no Shift-JIS for it|-f utf-8 -t sjis|caf\xc3\xa9\n|1|caf|WORK/in:1:4: cannot convert C3 A9 from UTF-8 to Shift-JIS
+Shift-JIS byte 0x80|-f sjis -t sjis|a\x80\n|1|a|WORK/in:1:2: cannot convert 80 from Shift-JIS to Shift-JIS (not a character of code page 932)
+Shift-JIS lead at the line end|-f sjis -t utf8|a\x82\n|1|a|WORK/in:1:2: cannot convert 82 from Shift-JIS to UTF-8 (a lead byte
+EUC-JP cannot hold it|-f utf8 -t euc|x\xe2\x85\xb0\n|1|x|WORK/in:1:2: cannot convert E2 85 B0 from UTF-8 to EUC-JP (EUC-JP has no code for it)
+-c drops and goes on|-c -f euc|a\x8f\xb0\xa1b\nc\x80d\n|1|ab\ncd\n|WORK/in: dropped 2 sequences that could not be converted from EUC-JP to Shift-JIS, the first at line:column 1:2
+-c in UTF-8|--skip-invalid -f utf8 -t euc|\xff\xe2\x85\xb0x\n|1|x\n|WORK/in: dropped 2 sequences
+EOF
+    # A bad sequence stops only its own input.
+    printf 'ok\n' >"$work/good"
+    run "$tool" convert -f euc "$work/in" "$work/good"
+    [[ $status == 1 && $(tail -c 3 "$work/out") == ok ]] || fail "the next input was not read: status $status"
+    ;;
+
+differential)
+    # Random valid text in every encoding, converted by the tool and by
+    # iconv.  The characters are those of JIS X 0208 that read the same
+    # through each encoding's iconv table and code page 932 (iconv's EUC-JP
+    # and code page 932 differ on a few, such as the wave dash).
+    seed=${WORDLOOM_SEED:-$RANDOM}
+    echo "seed $seed (WORDLOOM_SEED replays it)"
+    LC_ALL=C awk 'BEGIN { for (a = 161; a <= 254; a++) for (b = 161; b <= 254; b++) printf "%c%c\n", a, b }' |
+        iconv -c -f EUC-JP -t UTF-8 >"$work/jisx0208"
+    cp "$work/jisx0208" "$work/pool"
+    for e in CP932 EUC-JP ISO-2022-JP-2; do
+        iconv -c -f UTF-8 -t $e "$work/jisx0208" | iconv -c -f $e -t UTF-8 | paste -d '|' "$work/pool" - |
+            awk -F'|' '{ print ($1 == $2 ? $1 : "") }' >"$work/kept"
+        mv "$work/kept" "$work/pool"
+    done
+    grep -v '^$' "$work/pool" >"$work/chars"
+    (($(wc -l <"$work/chars") > 6000)) || fail "too few characters for the test: $(wc -l <"$work/chars")"
+    printf '%s\n' ｱ ｲ ｳ ｴ ｵ ﾝ ｰ ﾞ ﾟ ｡ ｢ ｣ ､ ･ ｦ ﾜ a b c Z 0 9 ' ' . , '\' '~' '$' '(' '"' >>"$work/chars"
+    LC_ALL=C.UTF-8 awk -v seed="$seed" 'BEGIN { srand(seed) } { c[n++] = $0 }
+        END { for (l = 0; l < 400; l++) { len = int(rand() * 60); line = "";
+                  for (i = 0; i < len; i++) line = line c[int(rand() * n)];
+                  printf "%s%s", line, rand() < 0.3 ? "\r\n" : "\n" } }' "$work/chars" >"$work/random"
+    for e in "${!iconv_name[@]}"; do
+        iconv -f UTF-8 -t "${iconv_name[$e]}" "$work/random" >"$work/random.$e" || fail "iconv cannot make $e"
+    done
+    for from in "${!iconv_name[@]}"; do
+        for to in "${!iconv_name[@]}"; do
+            run "$tool" convert -f "$from" -t "$to" "$work/random.$from"
+            cmp -s "$work/out" "$work/random.$to" && [[ $status == 0 ]] ||
+                fail "seed $seed, $from to $to: status $status, $(cmp "$work/out" "$work/random.$to" 2>&1)"
+        done
+    done
     ;;
 
 words)
@@ -149,74 +245,137 @@ EOF
 
 types)
     # 'a', hiragana A (0x82 0xA0), kanji (0x88 0x9F, both bytes lead-range
-    # values), a lead byte with a non-trail byte, and a lone lead byte.
-    printf 'a\x82\xa0\x88\x9f\x83 \x82\n\n' >"$work/mixed.txt"
-    run "$tool" --locale ja_JP.SJIS types "$work/mixed.txt"
-    check "Japanese build, double-byte locale" 0 <<'EOF'
-line 1
-  offset  byte  is_nth_kanji  is_nth_kanji2  status  type
-       0  61    1             1              single   0 ASCII letter or digit
-       1  82    0             1              lead     4 hiragana
-       2  A0    1             0              trail    4 hiragana
-       3  88    0             1              lead     5 kanji
-       4  9F    1             0              trail    5 kanji
-       5  83    0             1              lead    10 other double-byte code
-       6  20    1             1              single   9 other single byte
-       7  82    0             1              lead    10 other double-byte code
-line 2
-  offset  byte  is_nth_kanji  is_nth_kanji2  status  type
-       0  00    1             1              single  11 empty string
+    # values), a lead byte with a non-trail byte, and a lone lead byte; a
+    # tab, which the character field leaves out.
+    printf 'a\x82\xa0\x88\x9f\x83 \x82\n\n\t\n' >"$work/mixed.txt"
+    run "$tool" types "$work/mixed.txt"
+    decode
+    sed -i "s|^$work/||" "$work/out"
+    check "Japanese build, double-byte by default" 0 <<'EOF'
+file	line	offset	byte	status	type	name	character
+mixed.txt	1	0	61	single	0	ASCII letter or digit	a
+mixed.txt	1	1	82	lead	4	hiragana	あ
+mixed.txt	1	2	A0	trail	4	hiragana	あ
+mixed.txt	1	3	88	lead	5	kanji	亜
+mixed.txt	1	4	9F	trail	5	kanji	亜
+mixed.txt	1	5	83	lead	10	other double-byte code	
+mixed.txt	1	6	20	single	9	other single byte	 
+mixed.txt	1	7	82	lead	10	other double-byte code	
+mixed.txt	2	0	00	single	11	empty string	
+mixed.txt	3	0	09	single	9	other single byte	
 EOF
-    # Without double-byte characters in the locale the Japanese build still
-    # finds the pairs but no longer tells their kinds apart; the Korean
-    # build finds no pairs at all.
+    # Without double-byte characters the Japanese build still finds the
+    # pairs but no longer tells their kinds apart; the Korean build finds no
+    # pairs at all.  The user's locale does not matter.
     printf 'a\x82\xa0\x88\x9f\n' >"$work/short.txt"
-    run "$tool" --locale C types "$work/short.txt"
-    check "Japanese build, single-byte locale" 0 <<'EOF'
-line 1
-  offset  byte  is_nth_kanji  is_nth_kanji2  status  type
-       0  61    1             1              single   0 ASCII letter or digit
-       1  82    0             1              lead    10 other double-byte code
-       2  A0    1             0              trail   10 other double-byte code
-       3  88    0             1              lead    10 other double-byte code
-       4  9F    1             0              trail   10 other double-byte code
+    for options in "--single-byte" "--locale C" "--locale=C.UTF-8"; do
+        read -ra words <<<"$options"
+        LC_ALL=ja_JP.SJIS run "$tool" "${words[@]}" types -t utf8 - <"$work/short.txt"
+        check "Japanese build, $options" 0 <<'EOF'
+file	line	offset	byte	status	type	name	character
+-	1	0	61	single	0	ASCII letter or digit	a
+-	1	1	82	lead	10	other double-byte code	あ
+-	1	2	A0	trail	10	other double-byte code	あ
+-	1	3	88	lead	10	other double-byte code	亜
+-	1	4	9F	trail	10	other double-byte code	亜
 EOF
-    run "$tool" --build ko --locale C types "$work/short.txt"
-    check "Korean build, single-byte locale" 0 <<'EOF'
-line 1
-  offset  byte  is_nth_kanji  is_nth_kanji2  status  type
-       0  61    1             1              single   0 ASCII letter or digit
-       1  82    1             1              single   9 other single byte
-       2  A0    1             1              single   9 other single byte
-       3  88    1             1              single   9 other single byte
-       4  9F    1             1              single   9 other single byte
+    done
+    run "$tool" --build ko --single-byte types -t utf8 - <"$work/short.txt"
+    check "Korean build, single-byte" 0 <<'EOF'
+file	line	offset	byte	status	type	name	character
+-	1	0	61	single	0	ASCII letter or digit	a
+-	1	1	82	single	9	other single byte	
+-	1	2	A0	single	9	other single byte	
+-	1	3	88	single	9	other single byte	
+-	1	4	9F	single	9	other single byte	
 EOF
-    # Several inputs are named in the headers.
-    run "$tool" types - "$work/short.txt" </dev/null
-    [[ $(grep -c '^.*short.txt: line 1$' "$work/out") == 1 ]] || fail "inputs not named: $(head -3 "$work/out")"
+    for locale in C.UTF-8 C ja_JP.UTF-8; do
+        LC_ALL=$locale run "$tool" --build ko types -t utf8 - <"$work/short.txt"
+        check "Korean build in the locale $locale: double-byte all the same" 0 <<'EOF'
+file	line	offset	byte	status	type	name	character
+-	1	0	61	single	0	ASCII letter or digit	a
+-	1	1	82	lead	4	hiragana	あ
+-	1	2	A0	trail	4	hiragana	あ
+-	1	3	88	lead	5	kanji	亜
+-	1	4	9F	trail	5	kanji	亜
+EOF
+    done
+    # Offsets and bytes are those of the Shift-JIS form, whatever the input
+    # encoding; the character goes out in the input's.
+    printf 'x\xe3\x81\x82y\n' >"$work/utf8.txt"
+    run "$tool" types -f utf8 "$work/utf8.txt"
+    cut -f 3,4,5,8 "$work/out" >"$work/cut" && mv "$work/cut" "$work/out"
+    check "UTF-8 input" 0 <<'EOF'
+offset	byte	status	character
+0	78	single	x
+1	82	lead	あ
+2	A0	trail	あ
+3	79	single	y
+EOF
     ;;
 
 find)
+    # Byte offsets in the Shift-JIS line, the line after them; every match,
+    # overlapping ones too.
     printf 'abababx\nnothing\n\x82\x61 a\n' >"$work/text.txt"
     run "$tool" find aba "$work/text.txt"
     check "overlapping matches" 0 <<'EOF'
-1:0
-1:2
+1:0:abababx
+1:2:abababx
 EOF
-    # The search is byte-wise: the trail byte 0x61 of a pair matches "a".
+    # The second-byte trap: "A" is the second byte of katakana A (0x83
+    # 0x41) and "a" of full-width a (0x82 0x61).  The character-wise search
+    # skips them; --bytes and the single-byte state do not.
+    printf 'x\x83\x41y\n' >"$work/trap.txt"
+    while IFS='|' read -r description options pattern want_status want; do
+        read -ra words <<<"$options"
+        run "$tool" "${words[@]}" "$pattern" "$work/trap.txt" "$work/text.txt"
+        [[ $status == "$want_status" ]] || fail "$description: status $status, want $want_status"
+        [[ $(cut -d: -f2- "$work/out" | cut -d: -f1,2 | tr '\n' ' ') == "$want" ]] ||
+            fail "$description: $(cat "$work/out")"
+    done <<'EOF'
+no match on a second byte|find|A|1|
+full-width a is not a|find|a|0|1:0 1:2 1:4 3:3 
+bytes|find --bytes|A|0|1:2 
+bytes for a|find --bytes|a|0|1:0 1:2 1:4 3:1 3:3 
+single-byte state|--single-byte find|A|0|1:2 
+a whole character|find|y|0|1:3 
+EOF
     run "$tool" find a "$work/text.txt" - <<<"xa"
     check "several inputs" 0 <<EOF
-$work/text.txt:1:0
-$work/text.txt:1:2
-$work/text.txt:1:4
-$work/text.txt:3:1
-$work/text.txt:3:3
--:1:1
+$work/text.txt:1:0:abababx
+$work/text.txt:1:2:abababx
+$work/text.txt:1:4:abababx
+$work/text.txt:3:3:$(printf '\x82\x61') a
+-:1:1:xa
+EOF
+    run "$tool" find -c a "$work/text.txt" - <<<"xa"
+    check "-c counts matching lines" 0 <<EOF
+$work/text.txt:2
+-:1
+EOF
+    run "$tool" find -q ab "$work/text.txt"
+    check "-q: a match" 0 </dev/null
+    run "$tool" find -q zz "$work/text.txt"
+    check "-q: none" 1 </dev/null
+    run "$tool" find zz "$work/text.txt"
+    check "no match" 1 </dev/null
+    run "$tool" find zz "$work/missing.txt"
+    check "unreadable input" 2 </dev/null
+    run "$tool" find -f euc zz - < <(printf '\x8f\xb0\xa1\n')
+    check "input that cannot be converted" 2 </dev/null
+    # The pattern in the locale's character set, the input in any encoding.
+    LC_ALL=C.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
+    check "pattern from a UTF-8 locale" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
+    # A UTF-8 locale that is not installed still means UTF-8 text.
+    LC_ALL=xx_XX.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
+    check "pattern from a UTF-8 locale not installed" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
+    LC_ALL=C.UTF-8 run "$tool" find -f euc -t utf8 テキスト "$data/sample-euc.txt"
+    check "EUC-JP input, UTF-8 output" 0 <<'EOF'
+1:28:Hello, world. これは日本語のテキストです。
 EOF
     run "$tool" find "$(sjis 'テキスト')" "$data/sample-sjis.txt"
-    check "Shift-JIS pattern" 0 <<'EOF'
-1:28
-EOF
+    check "Shift-JIS pattern in the C locale" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
     ;;
 
 token)
@@ -337,6 +496,15 @@ directory  C:\表\
 filename   A.TXT
 extension  TXT
 EOF
+    # In a UTF-8 locale the path is UTF-8, and so are its parts; the
+    # second byte of 表 (0x95 0x5C in Shift-JIS) separates nothing.
+    LC_ALL=C.UTF-8 run "$tool" path 'C:\表\あ\a.txt'
+    check "UTF-8 path" 0 <<'EOF'
+path       C:\表\あ\a.txt
+directory  C:\表\あ\
+filename   A.TXT
+extension  TXT
+EOF
     ;;
 
 expand)
@@ -393,11 +561,14 @@ no command|no command given|
 unknown command|unknown command 'frob'|frob
 unknown global option|unknown option '--frob'|--frob words
 unknown option|words: unknown option '--frob'|words --frob
+unknown short option, never a file name|words: unknown option '-x'|words -x
+unknown option among operands|words: unknown option '-z'|words file -z
 bad build|--build must be ko or ja|--build xx words
 bad build after the command|--build must be ko or ja|words --build=xx
-missing --from|convert: --from is required|convert
-bad --from|--from must be euc or jis|convert --from utf8
+bad encoding|--from: unknown encoding 'latin1'|convert --from latin1
+bad output encoding|--to: unknown encoding 'ebcdic'|words -t ebcdic
 option without its value|--pos needs a value|token --pos
+short option without its value|--from needs a value|words -f
 value not a number|--pos needs a whole number, not '3x'|token --pos 3x
 value out of range|--n needs a whole number|token --pos 1 --n 99999999999
 flag with a value|--sentence takes no value|token --pos 1 --sentence=1
@@ -405,6 +576,7 @@ find without a pattern|find: no PATTERN given|find
 phrase without a phrase|phrase: no PHRASE given|phrase --code 0 --pos 0
 phrase without a code|--code is required|phrase --pos 0 cat
 path without a path|path: no PATH given|path
+help for no such command|unknown command 'frob'|help frob
 EOF
     run "$tool" find ''
     [[ $status == 2 ]] || fail "empty pattern: status $status"
@@ -421,17 +593,6 @@ EOF
     check_stderr "missing file" "$work/missing.txt: No such file or directory"
     check_stderr "directory" "$work: Is a directory"
 
-    # Help for the tool and for every command, without loading a library.
-    run env LD_LIBRARY_PATH=/nonexistent "$tool" --help
-    [[ $status == 0 ]] && grep -q '^Usage: wordloom ' "$work/out" || fail "--help: $status"
-    grep -q -- '--locale NAME' "$work/out" || fail "--help does not explain --locale"
-    mv "$work/out" "$work/help"
-    for command in convert words types find token phrase squeeze path expand; do
-        grep -q "^  $command " "$work/help" || fail "--help does not list $command"
-        run "$tool" $command --help
-        [[ $status == 0 ]] && grep -q "^Usage: wordloom $command" "$work/out" || fail "$command --help: $status"
-    done
-
     # Output that cannot be written is an error, not a silent loss.
     if [[ -w /dev/full ]]; then
         "$tool" words "$work/good.txt" >/dev/full 2>"$work/err"
@@ -440,20 +601,117 @@ EOF
         check_stderr "write error" "cannot write the output"
     fi
 
-    run "$tool" --build ko --version
-    check "--version" 0 <<'EOF'
-wordloom 1.0.0
-libwordloom-ko.so.1: build type 3, version 6, language "Korean"
-EOF
     # A library that lacks an export the command needs.
     run env LD_LIBRARY_PATH="$stub_dir" "$tool" words "$work/good.txt"
     check "missing export" 1 </dev/null
     check_stderr "missing export" "libwordloom-ja.so.1 does not provide strword"
+
+    # A locale whose character set the library does not know, not installed.
+    run "$tool" --locale ja_JP.SJS words "$work/good.txt"
+    [[ $status == 0 ]] || fail "unknown locale: status $status"
+    check_stderr "unknown locale" "locale 'ja_JP.SJS' is not installed here and the library does not know"
+    run "$tool" --locale C words "$work/good.txt"
+    [[ ! -s $work/err ]] || fail "the C locale warned of: $(cat "$work/err")"
+
+    # A result that splits a character cannot be written in UTF-8: the
+    # Korean build without double-byte characters makes the backslash that
+    # is the second byte of 0x95 0x5C a word end.
+    printf '\x95\\x\n' >"$work/split.txt"
+    run "$tool" --build ko --single-byte words -t utf8 "$work/split.txt"
+    [[ $status == 1 ]] || fail "split character: status $status"
+    check_stderr "split character" "split.txt:1: cannot write 95 of the result"
+    ;;
+
+options)
+    # Help anywhere, without any export of the library.
+    while IFS='|' read -r description first args; do
+        read -ra words <<<"$args"
+        run env LD_LIBRARY_PATH="$stub_dir" "$tool" "${words[@]}"
+        [[ $status == 0 && $(head -n 1 "$work/out") == "$first"* ]] ||
+            fail "$description: status $status, $(head -n 1 "$work/out") $(cat "$work/err")"
+    done <<'EOF'
+--help|Usage: wordloom [OPTIONS] COMMAND|--help
+-h|Usage: wordloom [OPTIONS] COMMAND|-h
+help|Usage: wordloom [OPTIONS] COMMAND|help
+help COMMAND|Usage: wordloom find|help find
+COMMAND -h, not a file|Usage: wordloom words|words -h
+-h after an operand|Usage: wordloom words|words file.txt -h
+global -h before the command|Usage: wordloom types|-h types
+--help with other options|Usage: wordloom token|token --pos 3 --help
+EOF
+    run env LD_LIBRARY_PATH=/nonexistent "$tool" --help
+    for command in convert words types find token phrase squeeze path expand; do
+        grep -q "^  $command " "$work/out" || fail "--help does not list $command"
+    done
+
+    # The tool's version always; the identity of the builds that load.
+    run "$tool" --build ko --version
+    check "--version, one build" 0 <<'EOF'
+wordloom 1.0.0
+libwordloom-ko.so.1: build type 3, version 6, language "Korean", double-byte characters in use
+EOF
+    for args in "words --version --build ko" "-V --build=ko" "--single-byte words -V --build ko"; do
+        read -ra words <<<"$args"
+        run "$tool" "${words[@]}"
+        [[ $status == 0 && $(sed -n 2p "$work/out") == "libwordloom-ko.so.1: build type 3"* ]] ||
+            fail "$args: $(cat "$work/out")"
+    done
+    run "$tool" -V
+    [[ $(cut -d: -f1 "$work/out" | tr '\n' ' ') == 'wordloom 1.0.0 libwordloom-ja.so.1 libwordloom-ko.so.1 ' ]] ||
+        fail "-V: $(cat "$work/out")"
+    run env LD_LIBRARY_PATH="$stub_dir" "$tool" --build ja -V
+    [[ $status == 1 && $(cat "$work/out") == 'wordloom 1.0.0' ]] || fail "-V without a whole library: $status"
+    check_stderr "-V without a whole library" "libwordloom-ja.so.1 does not provide"
+
+    # "-" is standard input; "--" ends the options, so a file may be
+    # called "-h".
+    printf 'one\n' >"$work/-h"
+    (cd "$work" && "$tool" words -- -h - <<<"two") >"$work/out" 2>"$work/err"
+    status=$?
+    check "-- and -" 0 <<'EOF'
+one
+two
+EOF
+    # Values: attached, separate, and after "=", short and long; grouped
+    # flags; global options after the command's operands.
+    printf 'a\xa4\xa2\n' >"$work/euc.txt"
+    for args in "-feuc -tutf8" "-f euc -t utf8" "--from=euc --to utf-8" "-t UTF8 --from EUC-JP" "-f EUCJP -t Utf-8"; do
+        read -ra words <<<"$args"
+        run "$tool" convert "${words[@]}" "$work/euc.txt"
+        check "convert $args" 0 <<<"aあ"
+    done
+    run "$tool" find -cq a "$work/euc.txt"
+    check "grouped flags" 0 </dev/null
+    run "$tool" words "$work/euc.txt" -f euc --build ko -t utf8
+    check "options after operands" 0 <<<"a
+あ"
+    ;;
+
+manual)
+    # Every option and command that the help texts name is in the manual
+    # page, so the two cannot drift apart.
+    manual=$example_data/../../docs/wordloom.1
+    [[ -r $manual ]] || fail "no manual page at $manual"
+    "$tool" --help >"$work/help"
+    for command in convert words types find token phrase squeeze path expand; do
+        grep -q "^\.SS $command\$" "$manual" || fail "the manual has no section for $command"
+        "$tool" help $command >>"$work/help"
+    done
+    # Options as the man page writes them: \- for each '-'.
+    grep -oE '(^|[ ,[])--?[a-zA-Z][a-z-]*' "$work/help" | sed -E 's/^[ ,[]//' | sort -u >"$work/options"
+    while read -r option; do
+        grep -qF -- "${option//-/\\-}" "$manual" || fail "the manual does not name $option"
+    done <"$work/options"
+    # The extraction itself must see the options of both kinds.
+    for option in -V --skip-invalid --single-byte -q --leading --fold; do
+        grep -qx -- "$option" "$work/options" || fail "the help's $option was not found"
+    done
     ;;
 
 robustness)
     # Random bytes, long lines included, through every command in both
-    # builds and both locale states: each run must end normally.
+    # builds and both double-byte states: each run must end normally, and
+    # one that drops something says so.
     LC_ALL=C awk 'BEGIN { srand(20240601); for (i = 0; i < 65536; i++) printf "%c", int(rand() * 256) }' >"$work/random"
     for i in 1 2 3 4 5 6; do printf '\x88\x9f\x5c\x1b$B'; done >>"$work/random"
     head -c 30000 /dev/zero | tr '\0' '\x82' >>"$work/random"
@@ -461,25 +719,33 @@ robustness)
     for build in ko ja; do
         for locale in C ja_JP.SJIS; do
             while read -r args; do
-                read -ra words <<<"$args"
+                statuses=${args%%|*}
+                read -ra words <<<"${args#*|}"
                 "$tool" --build $build --locale $locale "${words[@]}" "$work/random" >/dev/null 2>"$work/err"
                 status=$?
-                [[ $status == 0 ]] || fail "$build $locale $args: status $status: $(tail -3 "$work/err")"
+                [[ " $statuses " == *" $status "* ]] || fail "$build $locale $args: status $status: $(tail -3 "$work/err")"
+                ((status == 0)) || [[ ${words[0]} == find ]] || grep -q 'cannot convert\|dropped' "$work/err" ||
+                    fail "$build $locale $args: status $status without a word why"
             done <<'EOF'
-convert --from euc
-convert --from jis
-words
-types
-find the
-find \
-token --pos 3 --n -2 --sentence
-token --pos 40 --n 3 --extra -10
-token --pos 100000 --n 1
-phrase --code -10 --pos 5 --rule 1 --fold the
-phrase --code 11 --pos 300 --rule 33 the
-phrase --code 0 --pos -5 --extra -7 e
-squeeze
-squeeze --leading
+1|convert --from euc
+1|convert --from jis
+1|convert -c --from euc -t utf8
+1|convert -c --from jis -t jis
+1|convert -c --from sjis -t euc
+0|words
+0|types
+0 1|find the
+0 1|find \
+0 1|find --bytes \
+1|types -c -t utf8
+0|token --pos 3 --n -2 --sentence
+0|token --pos 40 --n 3 --extra -10
+0|token --pos 100000 --n 1
+0|phrase --code -10 --pos 5 --rule 1 --fold the
+0|phrase --code 11 --pos 300 --rule 33 the
+0|phrase --code 0 --pos -5 --extra -7 e
+0|squeeze
+0|squeeze --leading
 EOF
             for args in path expand; do
                 "$tool" --build $build $args $'\x95' $'\\\\\x81' '' ':' 'AB:C' $'\x82\\' >/dev/null 2>"$work/err"
@@ -495,12 +761,12 @@ long-lines)
     # about an offset must not walk the line from its start.
     head -c 150000 /dev/zero | sed 's/\x00/\x88\x9f/g' >"$work/kanji"
     printf '\n' >>"$work/kanji"
-    run "$tool" --locale ja_JP.SJIS types "$work/kanji"
-    [[ $status == 0 && $(wc -l <"$work/out") == 300002 ]] || fail "types on a long line: $status"
-    [[ $(tail -n 1 "$work/out") == '  299999  9F    1             0              trail    5 kanji' ]] ||
-        fail "types, last row: $(tail -n 1 "$work/out")"
-    run "$tool" find $'\x9f\x88\x9f\x0a' "$work/kanji"
-    check "no match across the line end" 0 </dev/null
+    run "$tool" types "$work/kanji"
+    [[ $status == 0 && $(wc -l <"$work/out") == 300001 ]] || fail "types on a long line: $status"
+    [[ $(tail -n 1 "$work/out" | cut -f 2-7) == $'1\t299999\t9F\ttrail\t5\tkanji' ]] ||
+        fail "types, last record: $(tail -n 1 "$work/out")"
+    run "$tool" find --bytes $'\x9f\x88\x9f\x0a' "$work/kanji"
+    check "no match across the line end" 1 </dev/null
 
     # Longer than the fixed working copies of the word exports.
     { for i in $(seq 4000); do printf 'word '; done; printf 'last cat\n'; } >"$work/words"
@@ -509,7 +775,7 @@ long-lines)
     run "$tool" phrase --code 1 --pos 20000 --rule 1 cat "$work/words"
     check "phrase on a long line" 0 <<<"0"
     run "$tool" find cat "$work/words"
-    check "find on a long line" 0 <<<"1:20005"
+    [[ $status == 0 && $(cut -d: -f1,2 "$work/out") == 1:20005 ]] || fail "find on a long line: $status"
     ;;
 
 progress)
@@ -520,19 +786,40 @@ progress)
     [[ ! -s $work/err ]] || fail "progress shown on a file: $(cat "$work/err")"
     command -v script >/dev/null || { echo "script(1) is needed for a terminal"; exit 77; }
     script -qec "bash -c \"$slow > '$work/words'\"" /dev/null </dev/null >"$work/tty"
-    grep -Eq 'wordloom: standard input: [0-9]+ lines' "$work/tty" || fail "no progress on a terminal: $(od -c "$work/tty" | head)"
+    grep -Eq 'wordloom: standard input: [0-9.]+ MiB read' "$work/tty" || fail "no progress on a terminal: $(od -c "$work/tty" | head)"
     [[ $(cat "$work/words") == $'a\nb' ]] || fail "output with progress: $(cat "$work/words")"
     script -qec "bash -c \"'$tool' words <<<'a b' > '$work/words'\"" /dev/null </dev/null >"$work/tty"
     grep -q 'wordloom:' "$work/tty" && fail "progress shown for a quick run"
+    # A message first takes the report off its line.
+    slow="(printf 'a\\n'; sleep 1.3; printf 'b\\x80\\n') | '$tool' convert -c"
+    script -qec "bash -c \"$slow > '$work/words'\"" /dev/null </dev/null >"$work/tty"
+    grep -q $'\r\e\\[Kwordloom: standard input: dropped 1' "$work/tty" || fail "message glued: $(od -c "$work/tty" | head)"
+    ;;
+
+readme)
+    # Every command of the README's tool examples runs as printed, in a UTF-8
+    # locale, in a copy of the examples, with the tool on PATH.
+    readme=$example_data/../../README.md
+    awk '/^## The `wordloom` tool/ { inside = 1 } inside && /^```sh/ { block = 1; next }
+         block && /^```/ { exit } block' "$readme" >"$work/examples.sh"
+    [[ -s $work/examples.sh ]] || fail "no tool examples in $readme"
+    mkdir -p "$work/copy/examples" && cp -r "$example_data" "$work/copy/examples/"
+    while IFS= read -r example; do
+        (cd "$work/copy" && PATH="$(dirname "$tool"):$PATH" LC_ALL=C.UTF-8 bash -c "set -o pipefail; $example") \
+            >"$work/out" 2>"$work/err"
+        status=$?
+        [[ $status == 0 && ! -s $work/err ]] || fail "README: $example: status $status, $(cat "$work/err")"
+    done <"$work/examples.sh"
     ;;
 
 main-job)
-    # What the README shows: the shipped EUC-JP sample converted, then split
-    # into words and described byte by byte.
-    "$tool" convert --from euc "$example_data/sample-euc.txt" >"$work/sample.txt" 2>"$work/err"
-    [[ $? == 0 && ! -s $work/err ]] || fail "converting the sample: $(cat "$work/err")"
-    run "$tool" words "$work/sample.txt"
-    decode
+    # What the README shows, in a UTF-8 terminal: the shipped EUC-JP sample
+    # in UTF-8, its words, the type of every byte, and a search.
+    export LC_ALL=C.UTF-8
+    run "$tool" convert -f euc -t utf8 "$example_data/sample-euc.txt"
+    iconv -f EUC-JP -t UTF-8 "$example_data/sample-euc.txt" | cmp -s - "$work/out" && [[ $status == 0 ]] ||
+        fail "the sample in UTF-8: $status $(cat "$work/err")"
+    run "$tool" words -f euc -t utf8 "$example_data/sample-euc.txt"
     check "words of the sample" 0 <<'EOF'
 Hello
 世界
@@ -545,12 +832,14 @@ It's
 3.14
 円です。
 EOF
-    run "$tool" --locale ja_JP.SJIS types "$work/sample.txt"
+    run "$tool" types -f euc -t utf8 "$example_data/sample-euc.txt"
     [[ $status == 0 ]] || fail "types of the sample: $status"
     for kind in 'ASCII letter or digit' punctuation hiragana katakana kanji 'full-width letter or digit' \
         'other double-byte symbol'; do
-        grep -q " $kind\$" "$work/out" || fail "types of the sample: no $kind"
+        grep -q $'\t'"$kind"$'\t' "$work/out" || fail "types of the sample: no $kind"
     done
+    run "$tool" find -f euc -t utf8 漢字 "$example_data/sample-euc.txt"
+    check "find in the sample" 0 <<<"2:18:ひらがな カタカナ 漢字 ＡＢＣ 123"
     ;;
 
 *)

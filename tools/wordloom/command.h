@@ -14,7 +14,7 @@
 
 namespace tool {
 
-// Ends the run with exit status 1 after printing the message.
+// Ends the run with the command's error status after printing the message.
 struct tool_error {
     std::string message;
 };
@@ -26,15 +26,26 @@ struct usage_error {
 
 struct option_spec {
     std::string_view name;  // without the leading "--"
+    char letter;            // the short form "-x", or 0
     bool takes_value;
 };
 
-// A subcommand's arguments: "--name value", "--name=value" and flags
-// anywhere, "--" to end the options, everything else an operand ("-" is
-// standard input).  --help, --build and --locale are always known.
+// The options known everywhere on the line.
+extern const std::span<const option_spec> global_options;
+// -f, -t and -c of the text commands (find has -c for its count).
+extern const std::span<const option_spec> text_options_spec;
+
+// A command line: "--name value", "--name=value", "-x value", "-xvalue",
+// grouped flags "-cq", anywhere; "--" ends the options; "-" is an operand
+// (standard input); any other word that starts with '-' is an option and
+// must be known.
 class arguments {
 public:
-    arguments(std::span<char *const> args, std::span<const option_spec> options);
+    // Parses args with the global options and the given lists.  With
+    // stop_at_operand, stops at the first operand and leaves it and the
+    // rest unread (see rest()).
+    arguments(std::span<char *const> args, std::vector<std::span<const option_spec>> options,
+              bool stop_at_operand = false);
 
     bool has(std::string_view name) const;
     // The value given last, or nothing.
@@ -43,24 +54,42 @@ public:
     int integer(std::string_view name, int fallback) const;
     int required_integer(std::string_view name) const;
     const std::vector<std::string> &operands() const { return operands_; }
+    std::span<char *const> rest() const { return rest_; }
 
 private:
+    const option_spec *find_long(std::string_view name) const;
+    const option_spec *find_short(char letter) const;
+
+    std::vector<std::span<const option_spec>> options_;
     std::vector<std::pair<std::string, std::string>> given_;
     std::vector<std::string> operands_;
+    std::span<char *const> rest_;
 };
 
-// The build and locale chosen, and the library, loaded on first use so
-// that help and usage errors never need it.
+// The build and the double-byte state chosen, and the library, loaded on
+// first use so that help and usage errors never need it.
 class session {
 public:
     void choose_build(const std::string &suffix);
+    const std::string &build() const { return build_; }
+    // NAME for LC_ALL while the library loads; "C" for single-byte.
     void choose_locale(const std::string &name);
     library &lib();
+    // The Japanese build, whose euc2sjis and jis2sjis convert (the Korean
+    // build's leave the text as it is).
+    const library &converter();
+    // Whether the loaded library uses double-byte characters.
+    bool double_byte();
 
 private:
+    void set_locale_for_load();
+    bool probably_double_byte();
+
     std::string build_ = "ja";
     std::optional<std::string> locale_;
+    bool locale_set_ = false;
     std::unique_ptr<library> library_;
+    std::unique_ptr<library> converter_;
 };
 
 struct command {
@@ -68,8 +97,9 @@ struct command {
     std::string_view synopsis;  // the usage line after "wordloom "
     std::string_view summary;   // one line for the tool's help
     std::string_view help;      // the rest of the command's help
-    std::span<const option_spec> options;
-    int (*run)(session &, const arguments &);  // exit status 0 or 1
+    std::vector<std::span<const option_spec>> options;
+    int (*run)(session &, const arguments &);  // the exit status
+    int error_status;                          // when the run fails with a tool_error
 };
 
 extern const command convert_command;
@@ -81,5 +111,8 @@ extern const command phrase_command;
 extern const command squeeze_command;
 extern const command path_command;
 extern const command expand_command;
+
+// The text options' part of a text command's help.
+extern const std::string_view text_options_help;
 
 }  // namespace tool

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command.h"
+#include "encoding.h"
 
 namespace tool {
 
@@ -14,12 +15,15 @@ namespace {
 // library left alone can be told from one it wrote an empty string into.
 constexpr char untouched = '\xff';
 
-void field(const char *label, const std::vector<char> &buffer)
+// A part of a path, written in the locale's character set when it came
+// from the command line (path) and as its bytes when it names files
+// (expand), since file names are bytes.
+void field(const char *label, const std::vector<char> &buffer, bool in_locale)
 {
     if (std::memchr(buffer.data(), '\0', buffer.size()) == nullptr)
         std::printf("%-10s (not written)\n", label);
     else
-        std::printf("%-10s %s\n", label, buffer.data());
+        std::printf("%-10s %s\n", label, in_locale ? sjis_to_locale(buffer.data()).c_str() : buffer.data());
 }
 
 int run_path(session &s, const arguments &args)
@@ -31,7 +35,8 @@ int run_path(session &s, const arguments &args)
     auto filename = WORDLOOM_EXPORT(lib, GetFilename);
     auto extension = WORDLOOM_EXPORT(lib, GetExtension);
     bool first = true;
-    for (const std::string &path : args.operands()) {
+    for (const std::string &given : args.operands()) {
+        const std::string path = argument_to_sjis(given, "PATH");
         // Every part is a piece of the path, so its size is enough.
         std::vector<char> dir(path.size() + 1, untouched);
         std::vector<char> name(path.size() + 1, untouched);
@@ -39,13 +44,13 @@ int run_path(session &s, const arguments &args)
         directory(path.c_str(), dir.data());
         filename(path.c_str(), name.data());
         extension(path.c_str(), ext.data());
-        std::printf("%spath       %s\n", first ? "" : "\n", path.c_str());
-        field("directory", dir);
-        field("filename", name);
+        std::printf("%spath       %s\n", first ? "" : "\n", given.c_str());
+        field("directory", dir, true);
+        field("filename", name, true);
         if (std::memchr(ext.data(), '\0', ext.size()) == nullptr)
             std::printf("extension  (none)\n");
         else
-            field("extension", ext);
+            field("extension", ext, true);
         first = false;
     }
     return 0;
@@ -60,15 +65,12 @@ int run_expand(session &s, const arguments &args)
     for (const std::string &given : args.operands()) {
         std::vector<char> spec(given.begin(), given.end());
         spec.push_back('\0');
-        // The directory is a drive's directory text (at most 265 bytes, and
-        // the Korean build pads it to 255) with the specification and two
-        // separators added; the pattern is a piece of the specification.
-        std::vector<char> dir(given.size() + 512, untouched);
-        std::vector<char> pattern(given.size() + 512, untouched);
+        std::vector<char> dir(WORDLOOM_PARSE_DIRECTORY_SIZE(given.size()), untouched);
+        std::vector<char> pattern(WORDLOOM_PARSE_PATTERN_SIZE(given.size()), untouched);
         const int result = expand(dir.data(), pattern.data(), spec.data());
         std::printf("%sspec       %s\n", first ? "" : "\n", spec.data());
-        field("dir", dir);
-        field("pattern", pattern);
+        field("dir", dir, false);
+        field("pattern", pattern, false);
         std::printf("result     %d\n", result);
         first = false;
     }
@@ -84,12 +86,14 @@ extern const command path_command{
     R"help(Splits each PATH with GetDirectory, GetFilename and GetExtension.  The
 separator is the backslash (a 0x5C that is the second byte of a
 double-byte character is not one); ':' and '/' separate nothing.  The
-parts come out upper-cased.  The directory keeps its final backslash; the
+parts come out upper-cased.  PATH is in the character set of the locale
+and the parts are written in it.  The directory keeps its final backslash; the
 extension is what follows the last dot of the file name, "(none)" when the
 name has no dot or begins with one.
 )help",
     {},
     run_path,
+    1,
 };
 
 extern const command expand_command{
@@ -107,6 +111,7 @@ library's POSIX mapping of them.
 )help",
     {},
     run_expand,
+    1,
 };
 
 }  // namespace tool

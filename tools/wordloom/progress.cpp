@@ -12,6 +12,8 @@ namespace {
 constexpr std::chrono::milliseconds first_report{1000};
 constexpr std::chrono::milliseconds report_interval{250};
 
+progress *on_screen = nullptr;
+
 }  // namespace
 
 // Only a person watching a terminal wants the report; when standard output
@@ -20,18 +22,18 @@ constexpr std::chrono::milliseconds report_interval{250};
 progress::progress()
     : enabled_(isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0), next_(clock::now() + first_report)
 {
+    on_screen = this;
 }
 
 progress::~progress()
 {
-    if (shown_)
-        std::fputs("\r\033[K", stderr);
+    clear();
+    on_screen = nullptr;
 }
 
 void progress::start_input(const std::string &name, std::FILE *file)
 {
-    name_ = name == "-" ? "standard input" : name;
-    lines_ = 0;
+    name_ = name;
     bytes_ = 0;
     struct stat info {};
     size_ = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -39,7 +41,6 @@ void progress::start_input(const std::string &name, std::FILE *file)
 
 void progress::advance(std::uint64_t bytes)
 {
-    ++lines_;
     bytes_ += bytes;
     if (!enabled_)
         return;
@@ -50,15 +51,31 @@ void progress::advance(std::uint64_t bytes)
     show();
 }
 
+void progress::clear()
+{
+    if (!shown_)
+        return;
+    std::fputs("\r\033[K", stderr);
+    shown_ = false;
+}
+
 void progress::show()
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "\r\033[Kwordloom: %s: %llu lines, %.1f MiB", name_.c_str(),
-                 static_cast<unsigned long long>(lines_), static_cast<double>(bytes_) / (1024.0 * 1024.0));
+    std::fprintf(stderr, "\r\033[Kwordloom: %s: %.1f MiB read", name_.c_str(),
+                 static_cast<double>(bytes_) / (1024.0 * 1024.0));
     if (size_ != 0)
         std::fprintf(stderr, " (%d%%)", static_cast<int>(100 * std::min(bytes_, size_) / size_));
     std::fflush(stderr);
     shown_ = true;
+}
+
+void say(const std::string &text)
+{
+    std::fflush(stdout);
+    if (on_screen != nullptr)
+        on_screen->clear();
+    std::fprintf(stderr, "wordloom: %s\n", text.c_str());
 }
 
 }  // namespace tool

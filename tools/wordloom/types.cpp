@@ -1,9 +1,11 @@
-// types: the lead/trail status and character type of every byte offset.
-#include <cstdio>
+// types: the lead/trail status and character type of every byte, as
+// tab-separated records.
+#include <string>
 #include <string_view>
 
 #include "command.h"
 #include "lines.h"
+#include "wordloom.h"
 
 namespace tool {
 
@@ -11,11 +13,7 @@ namespace {
 
 std::string_view type_name(int type)
 {
-    constexpr std::string_view names[] = {
-        "ASCII letter or digit", "punctuation",          "half-width katakana",        "katakana",
-        "hiragana",              "kanji",                "full-width letter or digit", "other double-byte symbol",
-        "(unused)",              "other single byte",    "other double-byte code",     "empty string",
-    };
+    static constexpr const char *names[] = WORDLOOM_CTYPE_NAMES;
     return type >= 0 && type < static_cast<int>(std::size(names)) ? names[type] : "(unknown)";
 }
 
@@ -25,34 +23,65 @@ struct position_exports {
     decltype(&::kpl_nthctype) type;
 };
 
-// One table row: offset `at` of the line, asked as offset `relative` of the
-// string s.
-void row(const position_exports &ask, std::size_t at, const char *s, int relative)
-{
-    const int first = ask.first_byte(relative, s);
-    const int second = ask.second_byte(relative, s);
-    const int type = ask.type(relative, s);
-    const std::string_view name = type_name(type);
-    std::printf("%8zu  %02X    %d             %d              %-6s  %2d %.*s\n", at,
-                static_cast<unsigned char>(s[relative]), first, second,
-                first == 0 ? "lead" : second == 0 ? "trail" : "single", type, static_cast<int>(name.size()),
-                name.data());
-}
+class record_writer {
+public:
+    record_writer(const position_exports &ask, const text_options &options) : ask_(ask), options_(options) {}
+
+    // The record of offset `at` of the line, asked as offset `relative` of
+    // the string s, which begins at the character that holds it.
+    void write(const line &l, std::size_t at, const char *s, int relative)
+    {
+        const int first = ask_.first_byte(relative, s);
+        const int second = ask_.second_byte(relative, s);
+        const int type = ask_.type(relative, s);
+        const std::string_view status = first == 0 ? "lead" : second == 0 ? "trail" : "single";
+        std::string record = l.from.name + format("\t%llu\t%zu\t%02X\t", static_cast<unsigned long long>(l.number), at,
+                                                 static_cast<unsigned char>(s[relative]));
+        record += status;
+        record += format("\t%d\t", type);
+        record += type_name(type);
+        record += '\t';
+        put(record);
+        const char *first_byte_of = status == "trail" ? s + relative - 1 : s + relative;
+        put(character(first_byte_of, status != "single" ? 2 : *first_byte_of != '\0' ? 1 : 0));
+        put("\n");
+    }
+
+private:
+    // The character's bytes when the output can show them; control bytes
+    // (a tab would end the field) and bytes that are no character of the
+    // output encoding leave the field empty.
+    std::string_view character(const char *s, std::size_t size) const
+    {
+        const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+        if (size == 0 || b(0) < 0x20 || b(0) == 0x7F || (size == 2 && s[1] == '\0'))
+            return {};
+        const sjis_code code = size == 2 ? b(0) << 8 | b(1) : b(0);
+        if (size == 1 && is_sjis_lead(b(0)))
+            return {};
+        if (!cp932_has(code) || (options_.checked && !encoding_holds(options_.to, code)))
+            return {};
+        return {s, size};
+    }
+
+    const position_exports &ask_;
+    const text_options &options_;
+};
 
 int run_types(session &s, const arguments &args)
 {
+    const text_options options = read_text_options(args);
     library &lib = s.lib();
     const position_exports ask{WORDLOOM_EXPORT(lib, is_nth_kanji), WORDLOOM_EXPORT(lib, is_nth_kanji2),
                                WORDLOOM_EXPORT(lib, kpl_nthctype)};
-    const bool name_inputs = args.operands().size() > 1;
-    return for_each_line(args.operands(), [&](line &l) {
+    record_writer records(ask, options);
+    put("file\tline\toffset\tbyte\tstatus\ttype\tname\tcharacter\n");
+    return for_each_line(s, options, args.operands(), [&](line &l) {
+        if (l.partial)
+            return;
         const std::size_t length = library_length(l);
-        if (name_inputs)
-            std::printf("%s: ", l.from.name.c_str());
-        std::printf("line %llu\n  offset  byte  is_nth_kanji  is_nth_kanji2  status  type\n",
-                    static_cast<unsigned long long>(l.number));
         if (length == 0) {
-            row(ask, 0, l.text, 0);
+            records.write(l, 0, l.text, 0);
             return;
         }
         // Each answer walks its string from the first byte, so asking about
@@ -63,9 +92,9 @@ int run_types(session &s, const arguments &args)
         while (at < length) {
             const char *character = l.text + at;
             const bool pair = ask.first_byte(0, character) == 0 && character[1] != '\0';
-            row(ask, at, character, 0);
+            records.write(l, at, character, 0);
             if (pair)
-                row(ask, at + 1, character, 1);
+                records.write(l, at + 1, character, 1);
             at += pair ? 2 : 1;
         }
     });
@@ -75,13 +104,16 @@ int run_types(session &s, const arguments &args)
 
 extern const command types_command{
     "types",
-    "types [FILE...]",
-    "show the lead/trail status and character type of every byte",
-    R"help(Writes, for each line, a table with one row per byte offset: the byte in
-hex, the answers of is_nth_kanji and is_nth_kanji2 (0 means yes: the byte
-begins, or is the second byte of, a double-byte character), the status
-they give (lead, trail or single), and the type code of kpl_nthctype
-with its name:
+    "types [-f ENC] [-t ENC] [-c] [FILE...]",
+    "write the lead/trail status and character type of every byte as data",
+    R"help(Writes one tab-separated record per byte of every line, after one header
+line: the input's name ("-" for standard input), the line number, the
+byte offset in the Shift-JIS form of the line, the byte in hex, its status
+(lead, trail or single, from is_nth_kanji and is_nth_kanji2), the type
+code of kpl_nthctype, its name, and the character the byte belongs to in
+the output encoding (empty for control bytes and for a byte that is no
+whole character).  An empty line gives one record for its terminator
+(byte 00, type 11).  The type codes:
    0 ASCII letter or digit      6 full-width letter or digit
    1 punctuation                7 other double-byte symbol
    2 half-width katakana        9 other single byte
@@ -89,10 +121,13 @@ with its name:
    4 hiragana                  11 empty string (an empty line)
    5 kanji
 Which bytes are lead bytes, and whether double-byte characters are told
-apart by kind, depends on the build and on --locale.
+apart by kind, depends on the build and on the double-byte state (see
+--single-byte).  Example: wordloom types FILE | awk -F'\t' '$6 == 5'
+lists the bytes of kanji.
 )help",
-    {},
+    {text_options_spec},
     run_types,
+    1,
 };
 
 }  // namespace tool
