@@ -14,3 +14,5 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT -m32)
 # 64-bit libraries of the host must never be picked up.
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 set(CMAKE_IGNORE_PATH /usr/lib/x86_64-linux-gnu /lib/x86_64-linux-gnu)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/i686-run.sh)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the example client against an installed wordloom both ways, with
 # CMake's package and with pkg-config, for both builds, and runs each client.
-# CC and CFLAGS choose the compiler and its flags (-m32 for a 32-bit install).
+# CC and CFLAGS choose the compiler and its flags (-m32 for a 32-bit install),
+# WORDLOOM_RUN a program that runs the clients (an emulator).
 #   clients.sh PREFIX LIBDIR SOURCE_DIR
 set -euo pipefail
 prefix=$1
@@ -13,7 +14,7 @@ example=$source_dir/examples/show_types.c
 
 check_client() {  # client, build, expected first line
     local output
-    output=$(LD_LIBRARY_PATH=$libdir "$1" | head -n 1)
+    output=$(LD_LIBRARY_PATH=$libdir ${WORDLOOM_RUN:-} "$1" | head -n 1)
     [[ $output == "$3" ]] || { echo "$1 ($2): got '$output', want '$3'" >&2; exit 1; }
 }
 
