@@ -1,9 +1,13 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 toolchain (the
 # POSIX threads variant, for thread_local) and runs the programs it builds
-# under Wine.
+# under Wine.  A toolchain file that sets WORDLOOM_MINGW_PROCESSOR to i686
+# first and includes this one builds for 32-bit Windows instead.
+if(NOT DEFINED WORDLOOM_MINGW_PROCESSOR)
+    set(WORDLOOM_MINGW_PROCESSOR x86_64)
+endif()
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(triple x86_64-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR ${WORDLOOM_MINGW_PROCESSOR})
+set(triple ${WORDLOOM_MINGW_PROCESSOR}-w64-mingw32)
 
 set(CMAKE_C_COMPILER ${triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triple}-g++-posix)

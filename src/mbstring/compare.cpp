@@ -35,6 +35,12 @@ constexpr std::size_t first_window = 4096;
 constexpr std::size_t last_window = 1 << 18;
 
 constexpr std::size_t block = 16;
+#if defined(__GNUC__) && !defined(__clang__)
+// Without SSE (the i686 baseline) GCC warns that passing these vectors by
+// value differs from SSE builds; they never leave this file, so no caller
+// compiled elsewhere can see the difference.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 using bytes16 = unsigned char __attribute__((vector_size(block)));
 using signed16 = signed char __attribute__((vector_size(block)));
 using halves = std::uint64_t __attribute__((vector_size(block)));
