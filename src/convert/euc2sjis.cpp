@@ -1,6 +1,7 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
+#include "core/variant.h"
 #include "convert/to_sjis.h"
 
 // euc2sjis (ordinal 32)

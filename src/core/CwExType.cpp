@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "variant.h"
+#include "core/variant.h"
 
 // CwExType (ordinal 1)
 // Changes nothing.  Returns the build's type code: 3 in the Korean build,

@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "variant.h"
+#include "core/variant.h"
 
 // GetExDllVersion (ordinal 2)
 // Changes nothing.  Returns the build's version number: 6 in the Korean

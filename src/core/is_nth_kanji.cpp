@@ -1,7 +1,7 @@
 #include "wordloom.h"
 
-#include "charstep.h"
-#include "position.h"
+#include "core/bytes.h"
+#include "core/position.h"
 
 // is_nth_kanji (ordinal 8)
 // Changes nothing.  Returns 0 when the byte at offset n begins a

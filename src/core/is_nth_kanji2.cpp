@@ -1,7 +1,7 @@
 #include "wordloom.h"
 
-#include "charstep.h"
-#include "position.h"
+#include "core/bytes.h"
+#include "core/position.h"
 
 // is_nth_kanji2 (ordinal 9)
 // Changes nothing.  Returns 0 when the byte at offset n is the second byte

@@ -1,8 +1,8 @@
 // The library-wide DBCS flag and the set-up that decides it at load.
 #include <cstdint>
 
-#include "chartables.h"
-#include "platform.h"
+#include "core/chartables.h"
+#include "core/platform.h"
 
 namespace wl {
 

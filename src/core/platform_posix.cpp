@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform.h"
+#include "core/platform.h"
 
 namespace wl {
 

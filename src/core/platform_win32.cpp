@@ -2,7 +2,7 @@
 // process has lead-byte ranges (code page 932 does, 1252 does not).
 #include <windows.h>
 
-#include "platform.h"
+#include "core/platform.h"
 
 namespace wl {
 

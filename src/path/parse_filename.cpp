@@ -3,7 +3,9 @@
 
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
+#include "core/chartables.h"
+#include "core/variant.h"
 #include "mbstring/casemap.h"
 #include "path/osfs/osfs.h"
 #include "path/pathsplit.h"

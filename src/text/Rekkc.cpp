@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "mbstring/casemap.h"
 #include "mbstring/reverse.h"
 #include "text/boundary.h"

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "core/charstep.h"
+#include "core/bytes.h"
+#include "core/chartables.h"
+#include "core/variant.h"
 #include "mbstring/reverse.h"
 #include "text/sentence.h"
 #include "text/words.h"
@@ -31,16 +33,6 @@ wl::found_word nth_word(unsigned char *start, long long count) noexcept
     for (long long i = 1; i < count && f.word != nullptr; ++i)
         f = wl::split_next_word(nullptr);
     return f;
-}
-
-// The build's mbstrrev.
-void reverse_text(unsigned char *s) noexcept
-{
-    // The Korean build reverses bytes; the Japanese build, characters.
-    if constexpr (wl::korean_build)
-        wl::byte_reverse(s);
-    else
-        wl::mb_reverse(s);
 }
 
 void copy_word(const unsigned char *word, unsigned char *out) noexcept
@@ -81,7 +73,7 @@ void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len
     }
 
     w[q + 1] = 0;
-    reverse_text(w);
+    wl::build_reverse(w);
     const offset r = static_cast<offset>(std::strlen(reinterpret_cast<char *>(w)));
     if (r == 0)
         return;
@@ -98,7 +90,7 @@ void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len
                               : f.at - w;
     if (tested <= bound) {
         copy_word(f.word, out);
-        reverse_text(out);
+        wl::build_reverse(out);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "text/words.h"
 
 // strword (ordinal 13), stateful: callers take turns, and gettoken moves

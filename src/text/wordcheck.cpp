@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "text/boundary.h"
 
 // wordcheck (ordinal 17)

@@ -26,6 +26,7 @@
 
 #include <cstring>
 
+#include "core/bytes.h"
 #include "core/charstep.h"
 #include "path/osfs/osfs.h"
 
