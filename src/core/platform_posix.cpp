@@ -1,10 +1,11 @@
-// The load-time DBCS answer on POSIX systems: the character set of the
-// locale that the environment names for LC_CTYPE.
+// The platform's answers on POSIX systems.
 #include <langinfo.h>
 #include <locale.h>
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "core/platform.h"
@@ -73,6 +74,8 @@ std::string_view codeset_from_name(std::string_view name) noexcept
 
 }  // namespace
 
+// The load-time DBCS answer: the character set of the locale that the
+// environment names for LC_CTYPE.
 bool platform_has_dbcs_codepage() noexcept
 {
     const char *name = ctype_locale_name();
@@ -82,6 +85,24 @@ bool platform_has_dbcs_codepage() noexcept
         return dbcs;
     }
     return is_dbcs_codeset(codeset_from_name(name));
+}
+
+// Only glibc's C locale is sure to fold exactly A-Z (a Latin-1 locale would
+// fold 0xC0-0xDE as well), and glibc hands that locale out without
+// allocating.
+bool platform_equal_ignoring_case(const char *a, const char *b, std::size_t limit) noexcept
+{
+#if defined(__GLIBC__)
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (c_locale != locale_t{})
+        return (limit == std::numeric_limits<std::size_t>::max() ? strcasecmp_l(a, b, c_locale)
+                                                                 : strncasecmp_l(a, b, limit, c_locale)) == 0;
+#else
+    (void)a;
+    (void)b;
+    (void)limit;
+#endif
+    return false;
 }
 
 }  // namespace wl

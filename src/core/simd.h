@@ -8,3 +8,11 @@
 #else
 #define WORDLOOM_SSE2 0
 #endif
+
+// Kernels written with the compiler's generic 16-byte vectors, which it
+// maps to SSE2, NEON or plain code as the target allows.
+#if defined(__GNUC__) && !defined(WORDLOOM_NO_SIMD)
+#define WORDLOOM_VECTOR 1
+#else
+#define WORDLOOM_VECTOR 0
+#endif
