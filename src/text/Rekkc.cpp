@@ -12,7 +12,7 @@
 
 namespace {
 
-// The documented limit is 259 bytes: the copy and its terminator.
+// Texts up to 259 bytes live on the stack: the copy and its terminator.
 constexpr std::size_t copy_size = 260;
 
 struct question {

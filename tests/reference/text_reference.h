@@ -1,4 +1,4 @@
-// The word and sentence operations step by step as their rules read, over
+// The word and sentence operations one step at a time, over
 // std::string copies: the yardsticks of the text fuzzer.  Offsets stand for
 // pointers; -1 for null.
 #pragma once

@@ -61,6 +61,9 @@ bool allowed(std::uint32_t attribute, std::uint32_t mask) noexcept
     return (attribute & (attr_hidden | attr_system | attr_directory) & ~mask) == 0;
 }
 
+// A lone lead byte before the terminator is kept as a byte of the name.
+constexpr walk_rule name_chars{.lead = lead_test::sjis, .at_terminator = lone_lead::single};
+
 // name as a POSIX path in out; false when it does not fit.
 bool to_posix_path(const char *name, char *out, std::size_t size) noexcept
 {
@@ -68,10 +71,8 @@ bool to_posix_path(const char *name, char *out, std::size_t size) noexcept
     if (p[0] == 'C' && p[1] == ':')
         p += 2;
     std::size_t n = 0;
-    while (*p != 0) {
-        const char_read c = sjis_read_char(p);
-        // A lone lead byte before the terminator reads as length 1: keep it.
-        const std::size_t count = static_cast<std::size_t>(c.length);
+    for (char_read c = read_char<name_chars>(p); !c.at_end(); p += c.length, c = read_char<name_chars>(p)) {
+        const auto count = static_cast<std::size_t>(c.length);
         if (n + count >= size)
             return false;
         if (c.code == 0x5C)
@@ -79,7 +80,6 @@ bool to_posix_path(const char *name, char *out, std::size_t size) noexcept
         else
             std::memcpy(out + n, p, count);
         n += count;
-        p += count;
     }
     out[n] = '\0';
     return true;
