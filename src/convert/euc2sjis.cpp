@@ -1,8 +1,8 @@
 #include "wordloom.h"
 
+#include "convert/to_sjis.h"
 #include "core/bytes.h"
 #include "core/variant.h"
-#include "convert/to_sjis.h"
 
 // euc2sjis (ordinal 32)
 // Korean build: neither reads nor writes s and returns it, null included.

@@ -68,8 +68,8 @@ std::size_t euc_blocks_sse2(unsigned char *s, std::size_t n) noexcept
         const __m128i valid = _mm_and_si128(_mm_and_si128(at_least(here, 0xA1), at_most(here, 0xFE)),
                                             _mm_and_si128(at_least(after, 0xA1), at_most(after, 0xFE)));
         const __m128i halved = _mm_and_si128(_mm_srli_epi16(_mm_sub_epi8(here, splat(0x7F)), 1), splat(0x7F));
-        const __m128i lead = _mm_add_epi8(_mm_add_epi8(halved, splat(0x70)),
-                                          _mm_and_si128(at_least(here, 0xDF), splat(0x40)));
+        const __m128i lead =
+            _mm_add_epi8(_mm_add_epi8(halved, splat(0x70)), _mm_and_si128(at_least(here, 0xDF), splat(0x40)));
         const __m128i odd_row = _mm_sub_epi8(_mm_setzero_si128(), _mm_and_si128(here, splat(1)));
         const __m128i low_half = _mm_sub_epi8(splat(0x5F), _mm_and_si128(at_least(after, 0xE0), splat(1)));
         const __m128i trail = _mm_sub_epi8(_mm_sub_epi8(after, splat(2)), _mm_and_si128(low_half, odd_row));

@@ -1,8 +1,8 @@
 #include "wordloom.h"
 
+#include "convert/to_sjis.h"
 #include "core/bytes.h"
 #include "core/variant.h"
-#include "convert/to_sjis.h"
 
 // jis2sjis (ordinal 33)
 // Korean build: neither reads nor writes s and returns it, null included.

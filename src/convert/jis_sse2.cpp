@@ -28,9 +28,9 @@ __m128i jis_pairs_to_sjis(__m128i pairs) noexcept
     const __m128i odd_row = _mm_cmpeq_epi16(_mm_and_si128(row, _mm_set1_epi16(1)), _mm_set1_epi16(1));
     const __m128i low_half = _mm_add_epi16(_mm_set1_epi16(0x5F), _mm_cmpgt_epi16(cell, _mm_set1_epi16(0x5F)));
     const __m128i trail = _mm_sub_epi16(_mm_add_epi16(cell, _mm_set1_epi16(0x7E)), _mm_and_si128(low_half, odd_row));
-    const __m128i lead = _mm_add_epi16(_mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(row, _mm_set1_epi16(1)), 1),
-                                                     _mm_set1_epi16(0x70)),
-                                       _mm_and_si128(_mm_cmpgt_epi16(row, _mm_set1_epi16(0x5E)), _mm_set1_epi16(0x40)));
+    const __m128i lead =
+        _mm_add_epi16(_mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(row, _mm_set1_epi16(1)), 1), _mm_set1_epi16(0x70)),
+                      _mm_and_si128(_mm_cmpgt_epi16(row, _mm_set1_epi16(0x5E)), _mm_set1_epi16(0x40)));
     return _mm_and_si128(_mm_or_si128(lead, _mm_slli_epi16(trail, 8)), valid);
 }
 
@@ -41,8 +41,8 @@ __m128i jis_pairs_to_sjis(__m128i pairs) noexcept
 void store_first(unsigned char *p, __m128i v, int count) noexcept
 {
     // 16 bytes from here on are count all-ones bytes and then zeros.
-    alignas(16) static constexpr unsigned char edge[2 * block] = {
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    alignas(16) static constexpr unsigned char edge[2 * block] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     const int kept = count < 0 ? 0 : count > static_cast<int>(block) ? static_cast<int>(block) : count;
     const __m128i keep = load(edge + block - kept);
     const __m128i old = load(p);
@@ -99,8 +99,9 @@ private:
         std::uint64_t found = 0;
         for (std::size_t k = 0; k < chunk; k += block) {
             const __m128i data = load(p + k);
-            found |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(data, splat(esc)))))
-                     << k;
+            found |=
+                static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(data, splat(esc)))))
+                << k;
         }
         return found;
     }

@@ -30,10 +30,7 @@ constexpr std::uint16_t jis_to_sjis(std::uint16_t code) noexcept
 
 // 0x8E, 0x90-0x9F and 0xA1-0xFE begin a two-byte EUC-JP pair for
 // euc_to_sjis; every other byte, 0x8F included, stands on its own.
-constexpr bool euc_is_lead(unsigned char b) noexcept
-{
-    return b >= 0x8E && b != 0x8F && b != 0xA0 && b != 0xFF;
-}
+constexpr bool euc_is_lead(unsigned char b) noexcept { return b >= 0x8E && b != 0x8F && b != 0xA0 && b != 0xFF; }
 
 // Where the 7-bit JIS conversion stands: read and write positions, and
 // whether it is inside a run of pairs.  The write position trails the read

@@ -131,8 +131,7 @@ static_assert(is_control(0x7F) && !is_print(0x7F) && !is_punct(0x7F), "delete is
 static_assert(ctype_table[0x80] == 0 && ctype_table[0xFF] == 0, "no ASCII class from 0x80 up");
 
 static_assert(!sjis_is_lead(0x80) && sjis_is_lead(0x81) && sjis_is_lead(0x9F) && !sjis_is_lead(0xA0), "first leads");
-static_assert(!sjis_is_lead(0xDF) && sjis_is_lead(0xE0) && sjis_is_lead(0xFC) && !sjis_is_lead(0xFD),
-              "second leads");
+static_assert(!sjis_is_lead(0xDF) && sjis_is_lead(0xE0) && sjis_is_lead(0xFC) && !sjis_is_lead(0xFD), "second leads");
 static_assert(!sjis_is_trail(0x3F) && sjis_is_trail(0x40) && sjis_is_trail(0x7E) && !sjis_is_trail(0x7F),
               "trails below 0x7F");
 static_assert(sjis_is_trail(0x80) && sjis_is_trail(0xFC) && !sjis_is_trail(0xFD), "trails from 0x80");

@@ -37,10 +37,7 @@ bool mbc_is_legal(mbchar code) noexcept
 bool mbc_is_jis_level1_kanji(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x889F && code <= 0x9872; }
 bool mbc_is_jis_level2_kanji(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x989F && code <= 0xEA9E; }
 bool mbc_is_nonkanji(mbchar code) noexcept { return mbc_is_legal(code) && code <= 0x889E; }
-bool mbc_is_hiragana(mbchar code) noexcept
-{
-    return wl::dbcs_enabled != 0 && code >= 0x829F && code <= 0x82F1;
-}
+bool mbc_is_hiragana(mbchar code) noexcept { return wl::dbcs_enabled != 0 && code >= 0x829F && code <= 0x82F1; }
 bool mbc_is_katakana(mbchar code) noexcept
 {
     return wl::dbcs_enabled != 0 && code >= 0x8340 && code <= 0x8396 && code != 0x837F;
@@ -72,10 +69,7 @@ int single_byte_type(unsigned char b) noexcept
     return type_other_single;
 }
 
-mbchar pair_code(unsigned char lead, unsigned char second) noexcept
-{
-    return static_cast<mbchar>(lead << 8 | second);
-}
+mbchar pair_code(unsigned char lead, unsigned char second) noexcept { return static_cast<mbchar>(lead << 8 | second); }
 
 }  // namespace
 

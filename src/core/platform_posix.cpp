@@ -44,10 +44,10 @@ bool normalize_codeset(std::string_view name, char *out, std::size_t size) noexc
 
 // Character sets with double-byte lead-byte ranges, normalized.
 constexpr const char *dbcs_codesets[] = {
-    "SHIFTJIS", "SJIS", "CP932", "MS932", "WINDOWS31J", "CP943",  // Japanese
-    "EUCJP", "CP949", "EUCKR", "UHC", "JOHAB",                     // Korean
-    "GBK", "GB2312", "CP936", "GB18030", "EUCCN",                  // Simplified Chinese
-    "BIG5", "BIG5HKSCS", "CP950", "EUCTW",                         // Traditional Chinese
+    "SHIFTJIS", "SJIS",      "CP932", "MS932",   "WINDOWS31J", "CP943",  // Japanese
+    "EUCJP",    "CP949",     "EUCKR", "UHC",     "JOHAB",                // Korean
+    "GBK",      "GB2312",    "CP936", "GB18030", "EUCCN",                // Simplified Chinese
+    "BIG5",     "BIG5HKSCS", "CP950", "EUCTW",                           // Traditional Chinese
 };
 
 bool is_dbcs_codeset(std::string_view name) noexcept

@@ -16,8 +16,7 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 // implementation's kernel returns 0.
 struct compare_implementation {
     const char *name;
-    std::size_t (*equal_prefix)(const unsigned char *a, const unsigned char *b, std::size_t limit,
-                                bool fold) noexcept;
+    std::size_t (*equal_prefix)(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept;
 };
 
 // Every implementation compiled in, the scalar one first and the one the

@@ -10,8 +10,7 @@
 
 namespace wl {
 
-std::size_t equal_prefix_vector(const unsigned char *a, const unsigned char *b, std::size_t limit,
-                                bool fold) noexcept;
+std::size_t equal_prefix_vector(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept;
 
 }  // namespace wl
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <utility>
 
-#include "core/charstep.h"
 #include "core/bytes.h"
+#include "core/charstep.h"
 #include "core/variant.h"
 
 namespace wl {

@@ -46,10 +46,13 @@ const question *find_question(int code) noexcept
 bool occurs_forward(const question &asked, int rule, unsigned char *work, std::size_t text_length, std::size_t start,
                     const unsigned char *phrase, std::size_t phrase_length) noexcept
 {
-    const unsigned char *const bound = asked.sentence_limit ? wl::sentence_end(0, work, work + start) : work + text_length;
+    const unsigned char *const bound =
+        asked.sentence_limit ? wl::sentence_end(0, work, work + start) : work + text_length;
     for (const unsigned char *match = wl::find_substring(work + start, phrase);
-         match != nullptr && match < bound && static_cast<std::size_t>(match - work) < text_length; match = wl::find_substring(match + 1, phrase)) {
-        if (!asked.boundary_test || wl::span_on_boundaries(rule, work, static_cast<std::size_t>(match - work), phrase_length))
+         match != nullptr && match < bound && static_cast<std::size_t>(match - work) < text_length;
+         match = wl::find_substring(match + 1, phrase)) {
+        if (!asked.boundary_test ||
+            wl::span_on_boundaries(rule, work, static_cast<std::size_t>(match - work), phrase_length))
             return true;
     }
     return false;
@@ -63,7 +66,8 @@ bool occurs_backward(const question &asked, int rule, unsigned char *work, std::
 {
     wl::mb_reverse(work);
     const std::size_t start = text_length - pos - 1;
-    const unsigned char *const bound = asked.sentence_limit ? wl::sentence_end(1, work, work + start) : work + text_length;
+    const unsigned char *const bound =
+        asked.sentence_limit ? wl::sentence_end(1, work, work + start) : work + text_length;
     for (const unsigned char *match = wl::find_substring(work + start, phrase); match != nullptr && match < bound;
          match = wl::find_substring(match + 1, phrase)) {
         const std::size_t match_at = text_length - static_cast<std::size_t>(match - work) - phrase_length;
@@ -123,9 +127,10 @@ int Rekkc(int code, int fold, int rule, int pos, int extra, const char *text, co
     if (fold == 1)
         wl::mb_full_lower(work);
 
-    const bool occurs =
-        asked->backward
-            ? occurs_backward(*asked, rule, work, text_length, static_cast<std::size_t>(from), wl::bytes(text), wl::bytes(phrase), phrase_length)
-            : occurs_forward(*asked, rule, work, text_length, static_cast<std::size_t>(from), wl::bytes(phrase), phrase_length);
+    const bool occurs = asked->backward
+                            ? occurs_backward(*asked, rule, work, text_length, static_cast<std::size_t>(from),
+                                              wl::bytes(text), wl::bytes(phrase), phrase_length)
+                            : occurs_forward(*asked, rule, work, text_length, static_cast<std::size_t>(from),
+                                             wl::bytes(phrase), phrase_length);
     return occurs ? found : not_found;
 }

@@ -106,8 +106,8 @@ void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len
     const wl::found_word f = nth_word(w, count);
     if (f.word == nullptr)
         return;
-    const offset tested = (rules.zero_kept_by_length && n == 0) ? static_cast<offset>(std::strlen(wl::chars(f.word)))
-                                                                 : f.at - w;
+    const offset tested =
+        (rules.zero_kept_by_length && n == 0) ? static_cast<offset>(std::strlen(wl::chars(f.word))) : f.at - w;
     if (tested <= bound) {
         copy_word(f.word, out);
         wl::build_reverse(out);

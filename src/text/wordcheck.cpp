@@ -26,7 +26,6 @@ int wordcheck(int rule, const char *s, int pos, int len) noexcept
         if (s[i] == 0)
             return 1;
     // The export answers 0 for an acceptable span.
-    return wl::span_on_boundaries(rule, wl::bytes(s), static_cast<std::size_t>(pos), static_cast<std::size_t>(len))
-               ? 0
-               : 1;
+    return wl::span_on_boundaries(rule, wl::bytes(s), static_cast<std::size_t>(pos), static_cast<std::size_t>(len)) ? 0
+                                                                                                                    : 1;
 }

@@ -8,7 +8,10 @@
 
 namespace test {
 
-inline std::size_t below(std::mt19937 &rng, std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); }
+inline std::size_t below(std::mt19937 &rng, std::size_t n)
+{
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+}
 
 inline std::string pick_bytes(std::mt19937 &rng, std::size_t count, const std::string &from)
 {
@@ -34,10 +37,18 @@ inline std::string euc_text(std::mt19937 &rng, std::size_t length)
     std::string s;
     while (s.size() < length) {
         switch (below(rng, 4)) {
-        case 0: s += bytes_between(rng, 2 * below(rng, 12), 0xA1, 0xFE); break;
-        case 1: s += bytes_between(rng, below(rng, 24), 0x8E, 0xFF); break;
-        case 2: s += pick_bytes(rng, 1 + below(rng, 4), "\x8d\x8e\x8f\x90\x9f\xa0\xa1\xdf\xe0\xfe\xff\x7f\x80"); break;
-        default: s += pick_bytes(rng, below(rng, 10), "ab \r\n"); break;
+        case 0:
+            s += bytes_between(rng, 2 * below(rng, 12), 0xA1, 0xFE);
+            break;
+        case 1:
+            s += bytes_between(rng, below(rng, 24), 0x8E, 0xFF);
+            break;
+        case 2:
+            s += pick_bytes(rng, 1 + below(rng, 4), "\x8d\x8e\x8f\x90\x9f\xa0\xa1\xdf\xe0\xfe\xff\x7f\x80");
+            break;
+        default:
+            s += pick_bytes(rng, below(rng, 10), "ab \r\n");
+            break;
         }
     }
     s.resize(length);
@@ -53,10 +64,18 @@ inline std::string jis_text(std::mt19937 &rng, std::size_t length)
     std::string s;
     while (s.size() < length) {
         switch (below(rng, 4)) {
-        case 0: s += escapes[below(rng, 8)]; break;
-        case 1: s += bytes_between(rng, 2 * below(rng, 14), 0x21, 0x7E); break;
-        case 2: s += pick_bytes(rng, 1 + below(rng, 3), "\x20\x7f\x0d\x0a\xa1\x1b!~"); break;
-        default: s += pick_bytes(rng, below(rng, 8), "abc ("); break;
+        case 0:
+            s += escapes[below(rng, 8)];
+            break;
+        case 1:
+            s += bytes_between(rng, 2 * below(rng, 14), 0x21, 0x7E);
+            break;
+        case 2:
+            s += pick_bytes(rng, 1 + below(rng, 3), "\x20\x7f\x0d\x0a\xa1\x1b!~");
+            break;
+        default:
+            s += pick_bytes(rng, below(rng, 8), "abc (");
+            break;
         }
     }
     s.resize(length);

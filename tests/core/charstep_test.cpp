@@ -18,8 +18,8 @@ TEST(CharStep, SjisReadChar)
 {
     const read_case cases[] = {
         {"\x82\x9f", 0x829F, 2},
-        {"\x82", 0, 1},         // lone lead byte: the end, stepping onto the NUL
-        {"", 0, 0},             // the terminator: no move
+        {"\x82", 0, 1},  // lone lead byte: the end, stepping onto the NUL
+        {"", 0, 0},      // the terminator: no move
         {"\xb1", 0xB1, 1},
         {"\x83\x7f", 0x837F, 2},  // the second byte is not trail-tested
         {"\x80", 0x80, 1},

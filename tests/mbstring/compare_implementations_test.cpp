@@ -20,7 +20,8 @@ TEST(CompareImplementations, AgreeWithTheReference)
     SCOPED_TRACE("WORDLOOM_TEST_SEED=" + std::to_string(seed));
     std::mt19937 rng(seed);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
-    const std::string alphabet = "AZaz@[`{09 \x82\x83\xff" "KmQw";
+    const std::string alphabet = "AZaz@[`{09 \x82\x83\xff"
+                                 "KmQw";
 
     for (int round = 0; round < 200; ++round) {
         std::string a;

@@ -133,8 +133,7 @@ private:
 
 // The first name in byte order in directory that matches pattern and can be
 // read, with its attributes.
-result find_match(const char *directory, const char *pattern, std::uint32_t mask,
-                  std::uint32_t &attribute) noexcept
+result find_match(const char *directory, const char *pattern, std::uint32_t mask, std::uint32_t &attribute) noexcept
 {
     DIR *d = opendir(directory);
     if (d == nullptr)
@@ -182,8 +181,7 @@ result query_current_dir(char *buffer, std::size_t size) noexcept
     return no_error;
 }
 
-result find_first(const char *name, std::uint32_t mask, search_handle &handle,
-                  std::uint32_t &attribute) noexcept
+result find_first(const char *name, std::uint32_t mask, search_handle &handle, std::uint32_t &attribute) noexcept
 {
     char path[PATH_MAX];
     if (!to_posix_path(name, path, sizeof path))
@@ -194,8 +192,7 @@ result find_first(const char *name, std::uint32_t mask, search_handle &handle,
     result found = error_file_not_found;
     if (std::strpbrk(component, "*?") == nullptr) {
         std::uint32_t entry_attribute = 0;
-        if (path[0] != '\0' && attributes_of(AT_FDCWD, path, entry_attribute) &&
-            allowed(entry_attribute, mask)) {
+        if (path[0] != '\0' && attributes_of(AT_FDCWD, path, entry_attribute) && allowed(entry_attribute, mask)) {
             attribute = entry_attribute;
             found = no_error;
         }
