@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "convert/to_sjis.h"
-
 namespace wl {
 
 inline constexpr unsigned char esc = 0x1B;
@@ -25,34 +23,6 @@ inline void put_pair(unsigned char *p, std::uint16_t code) noexcept
 {
     p[0] = static_cast<unsigned char>(code >> 8);
     p[1] = static_cast<unsigned char>(code);
-}
-
-// Outside a run, at a byte before the terminator: an opening escape starts
-// a run and is dropped, any other byte is copied.
-inline void step_outside_run(const unsigned char *&r, unsigned char *&w, bool &in_run, bool &paired) noexcept
-{
-    if (at_run_start(r)) {
-        r += 3;
-        in_run = true;
-        paired = false;
-    } else {
-        *w++ = *r++;
-    }
-}
-
-// Inside a run, at two bytes before the terminator: a closing escape after
-// a pair ends the run and is dropped, anything else is converted as a pair.
-inline void step_inside_run(const unsigned char *&r, unsigned char *&w, bool &in_run, bool &paired) noexcept
-{
-    if (paired && at_run_end(r)) {
-        r += 3;
-        in_run = false;
-    } else {
-        put_pair(w, jis_to_sjis(static_cast<std::uint16_t>(r[0] << 8 | r[1])));
-        r += 2;
-        w += 2;
-        paired = true;
-    }
 }
 
 }  // namespace wl

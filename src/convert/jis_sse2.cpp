@@ -168,7 +168,13 @@ jis_walk jis_blocks_sse2(jis_walk at, const unsigned char *end) noexcept
             w += count;
             if (count == step)
                 continue;
-            step_outside_run(r, w, in_run, paired);
+            if (at_run_start(r)) {
+                r += 3;
+                in_run = true;
+                paired = false;
+            } else {
+                *w++ = *r++;
+            }
         }
         while (in_run) {
             if (!finder.escapes_at(r, escapes))
@@ -180,7 +186,15 @@ jis_walk jis_blocks_sse2(jis_walk at, const unsigned char *end) noexcept
             paired = paired || count != 0;
             if (count == step)
                 continue;
-            step_inside_run(r, w, in_run, paired);
+            if (paired && at_run_end(r)) {
+                r += 3;
+                in_run = false;
+            } else {
+                put_pair(w, jis_to_sjis(static_cast<std::uint16_t>(r[0] << 8 | r[1])));
+                r += 2;
+                w += 2;
+                paired = true;
+            }
         }
     }
 }

@@ -15,14 +15,25 @@ unsigned char *jis_text_to_sjis(unsigned char *s, const to_sjis_implementation &
         if (!in_run) {
             if (*r == 0)
                 break;
-            step_outside_run(r, w, in_run, paired);
+            if (at_run_start(r)) {
+                r += 3;
+                in_run = true;
+                paired = false;
+            } else {
+                *w++ = *r++;
+            }
+        } else if (paired && at_run_end(r)) {
+            r += 3;
+            in_run = false;
         } else {
             // A run that reaches the terminator ends there, a byte left of
-            // an unfinished pair dropped; a closing escape is three bytes
-            // before it.
-            if (!(paired && at_run_end(r)) && (r[0] == 0 || r[1] == 0))
+            // an unfinished pair dropped.
+            if (r[0] == 0 || r[1] == 0)
                 break;
-            step_inside_run(r, w, in_run, paired);
+            put_pair(w, jis_to_sjis(static_cast<std::uint16_t>(r[0] << 8 | r[1])));
+            r += 2;
+            w += 2;
+            paired = true;
         }
     }
     *w = 0;
