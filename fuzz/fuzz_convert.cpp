@@ -39,7 +39,8 @@ public:
         fuzz::check(cd != reinterpret_cast<iconv_t>(-1), "iconv converts EUC-JP to CP932");
         for (unsigned row = 0xA1; row <= 0xFE; ++row)
             for (unsigned cell = 0xA1; cell <= 0xFE; ++cell)
-                pairs_[(row - 0xA1) * 94 + (cell - 0xA1)] = convert(cd, {static_cast<char>(row), static_cast<char>(cell)});
+                pairs_[(row - 0xA1) * 94 + (cell - 0xA1)] =
+                    convert(cd, {static_cast<char>(row), static_cast<char>(cell)});
         for (unsigned b = 1; b < 0x80; ++b)
             single_[b] = convert(cd, std::string(1, static_cast<char>(b)));
         iconv_close(cd);
@@ -67,7 +68,8 @@ private:
     std::optional<std::string> single_[0x80];
 };
 
-const char *const ascii = "\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+const char *const ascii =
+    "\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 struct valid_text {
     std::string euc, jis, sjis;

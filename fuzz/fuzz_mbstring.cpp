@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
+#include "core/variant.h"
 #include "fuzz_input.h"
 #include "reference/mbstring_reference.h"
-#include "core/variant.h"
 #include "support/dbcs_flag.h"
 #include "wordloom.h"
 
@@ -150,8 +150,7 @@ void check_space(const std::string &text, unsigned selector)
         fuzz::heap_string in(text);
         fuzz::heap_buffer out(text.size() + 1);
         fuzz::check(r.remove(out.get(), in.get()) == out.get(), "space removal returns out");
-        fuzz::check(std::string(out.get(), r.expected.size() + 1) == r.expected + '\0',
-                    "space removal vs reference");
+        fuzz::check(std::string(out.get(), r.expected.size() + 1) == r.expected + '\0', "space removal vs reference");
         for (std::size_t i = r.expected.size() + 1; i < out.size(); ++i)
             fuzz::check(out.get()[i] == 0x5A, "space removal wrote past the result");
         fuzz::check(in.all() == text + '\0', "space removal changed its input");
@@ -173,8 +172,7 @@ reference::tokenizer::kind tokenizer_kind()
 {
     if (wl::japanese_build)
         return reference::tokenizer::kind::characters;
-    return wl::dbcs_enabled != 0 ? reference::tokenizer::kind::cutting_characters
-                                 : reference::tokenizer::kind::bytes;
+    return wl::dbcs_enabled != 0 ? reference::tokenizer::kind::cutting_characters : reference::tokenizer::kind::bytes;
 }
 
 // Ends every run the library may remember, in both of the Korean build's
@@ -224,8 +222,7 @@ void check_tokenizer(const std::string &a, const std::string &b, const std::vect
         fuzz::check((token == nullptr) == (expected < 0), "mbstrtok token or null vs reference");
         if (token != nullptr)
             fuzz::check(token == run->get() + expected, "mbstrtok token position vs reference");
-        fuzz::check(first.all() == first_model && second.all() == second_model,
-                    "mbstrtok string bytes vs reference");
+        fuzz::check(first.all() == first_model && second.all() == second_model, "mbstrtok string bytes vs reference");
         fuzz::check(delims[which].all() == delimiters[which] + '\0', "mbstrtok wrote into the delimiters");
     }
     reset_tokenizer();

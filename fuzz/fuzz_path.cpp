@@ -251,8 +251,7 @@ void check_parse(const std::string &text, unsigned flags, unsigned entries, cons
         if (text.empty()) {
             const expansion empty = model(fs).expand("");
             fuzz::heap_buffer null_dir(empty.dir->size() + 1), null_pattern(4);
-            fuzz::check(parse_filename(null_dir.get(), null_pattern.get(), nullptr) == 0,
-                        "a null spec gives 0");
+            fuzz::check(parse_filename(null_dir.get(), null_pattern.get(), nullptr) == 0, "a null spec gives 0");
             fuzz::check(written_exactly(null_dir, *empty.dir) && written_exactly(null_pattern, "*.*"),
                         "a null spec is taken for an empty one");
         }

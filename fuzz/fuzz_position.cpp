@@ -21,7 +21,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::input in(data, size);
-    test::dbcs_flag flag(in.byte() & 1);
+    const bool dbcs = (in.byte() & 1) != 0;
+    test::dbcs_flag flag(dbcs);
+    // The Korean build walks with the gated tests, the Japanese build with
+    // the fixed Shift-JIS ones.
+    const reference::position_bytes walk_bytes{.double_byte = dbcs || !wl::korean_build};
     const std::string text = in.text();
     fuzz::heap_string s(text);
     const auto *bytes = reinterpret_cast<const unsigned char *>(s.get());
@@ -30,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int n = -2; n <= length + 2; ++n) {
         const int first = is_nth_kanji(n, s.get());
         const int second = is_nth_kanji2(n, s.get());
-        fuzz::check(first == (reference::starts_double_byte_at(n, bytes) ? 0 : 1), "is_nth_kanji vs walk");
-        fuzz::check(second == (reference::is_second_byte_at(n, bytes) ? 0 : 1), "is_nth_kanji2 vs walk");
+        fuzz::check(first == (reference::starts_double_byte_at(n, bytes, walk_bytes) ? 0 : 1), "is_nth_kanji vs walk");
+        fuzz::check(second == (reference::is_second_byte_at(n, bytes, walk_bytes) ? 0 : 1), "is_nth_kanji2 vs walk");
         fuzz::check(first == 1 || second == 1, "a byte is both a start and a second byte");
         if (second == 0)
             fuzz::check(is_nth_kanji(n - 1, s.get()) == 0, "a second byte without a start before it");

@@ -127,8 +127,7 @@ void check_strword(const std::vector<std::string> &texts, unsigned selector)
         if (expected.own_buffer) {
             fuzz::check(std::string(word) == expected.own, "strword double-byte word vs reference");
             const char *begin = heap[current].get();
-            fuzz::check(word < begin || word >= begin + heap[current].size(),
-                        "strword double-byte word in the text");
+            fuzz::check(word < begin || word >= begin + heap[current].size(), "strword double-byte word in the text");
         } else {
             fuzz::check(word == heap[current].get() + expected.at, "strword word position vs reference");
         }
@@ -147,8 +146,7 @@ void check_gettoken(const std::string &text, int input_n, int mode, int extra)
                 reference::gettoken(wl::korean_build, lead_bytes_seen(), n, mode, pos, extra, text);
             fuzz::heap_buffer out(text.size() + 1);
             gettoken(n, mode, pos, extra, s.get(), out.get());
-            fuzz::check(std::memcmp(out.get(), expected.c_str(), expected.size() + 1) == 0,
-                        "gettoken vs reference");
+            fuzz::check(std::memcmp(out.get(), expected.c_str(), expected.size() + 1) == 0, "gettoken vs reference");
             for (std::size_t i = expected.size() + 1; i < out.size(); ++i)
                 fuzz::check(out.get()[i] == 0x5A, "gettoken wrote past the word");
         }

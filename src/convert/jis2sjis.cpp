@@ -1,7 +1,8 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
 #include "convert/to_sjis.h"
+#include "core/bytes.h"
+#include "core/variant.h"
 
 // jis2sjis (ordinal 33)
 // Korean build: neither reads nor writes s and returns it, null included.

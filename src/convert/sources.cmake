@@ -1,5 +1,9 @@
 list(APPEND wordloom_sources
-    convert/to_sjis.cpp
+    convert/euc_to_sjis.cpp
+    convert/jis_text_to_sjis.cpp
+    convert/euc_sse2.cpp
+    convert/jis_sse2.cpp
+    convert/implementations.cpp
     convert/euc2sjis.cpp
     convert/jis2sjis.cpp
 )

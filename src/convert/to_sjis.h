@@ -2,7 +2,9 @@
 // Shift-JIS.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace wl {
 
@@ -28,15 +30,44 @@ constexpr std::uint16_t jis_to_sjis(std::uint16_t code) noexcept
 
 // 0x8E, 0x90-0x9F and 0xA1-0xFE begin a two-byte EUC-JP pair for
 // euc_to_sjis; every other byte, 0x8F included, stands on its own.
-constexpr bool euc_is_lead(unsigned char b) noexcept
-{
-    return b >= 0x8E && b != 0x8F && b != 0xA0 && b != 0xFF;
-}
+constexpr bool euc_is_lead(unsigned char b) noexcept { return b >= 0x8E && b != 0x8F && b != 0xA0 && b != 0xFF; }
+
+// Where the 7-bit JIS conversion stands: read and write positions, and
+// whether it is inside a run of pairs.  The write position trails the read
+// position by the escapes removed so far, never ahead of it.
+struct jis_walk {
+    const unsigned char *r;
+    unsigned char *w;
+    bool in_run;
+    // The closing sequence is looked for only after a pair, so a run
+    // always takes at least one pair.
+    bool paired;
+};
+
+// One way of converting: kernels that take the text some way, many bytes
+// at a time, and hand over to the byte-by-byte walk where they stop.  The
+// scalar implementation's kernels stop at once.
+struct to_sjis_implementation {
+    const char *name;
+    // Converts EUC-JP from the start of s (n bytes before the terminator)
+    // and returns how many bytes it converted; that many bytes are done,
+    // and the last of them does not begin a pair (n + 1 when it finished
+    // a pair whose lead byte stood last, which makes the terminator).
+    std::size_t (*euc_blocks)(unsigned char *s, std::size_t n) noexcept;
+    // Goes on with the 7-bit JIS walk at; end is the terminator.  Returns
+    // where it stopped, always short of the terminator.
+    jis_walk (*jis_blocks)(jis_walk at, const unsigned char *end) noexcept;
+};
+
+// Every implementation compiled in, the scalar one first and the one the
+// exports use last.
+std::span<const to_sjis_implementation> to_sjis_implementations() noexcept;
 
 // Converts EUC-JP in place.  Each pair becomes its Shift-JIS pair, or two
 // zero bytes when it is no JIS X 0208 code; the walk goes on over the
 // bytes behind such a pair up to the original terminator.  A lead byte
 // before the terminator becomes the terminator.  Returns s.
+unsigned char *euc_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept;
 unsigned char *euc_to_sjis(unsigned char *s) noexcept;
 
 // Converts 7-bit JIS in place: ESC $ @ and ESC $ B open a run of
@@ -45,6 +76,7 @@ unsigned char *euc_to_sjis(unsigned char *s) noexcept;
 // no JIS X 0208 code becomes two zero bytes.  A run that reaches the
 // terminator ends there, a byte left over from an unfinished pair dropped.
 // Returns s.
+unsigned char *jis_text_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept;
 unsigned char *jis_text_to_sjis(unsigned char *s) noexcept;
 
 }  // namespace wl

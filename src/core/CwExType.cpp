@@ -1,11 +1,8 @@
 #include "wordloom.h"
 
-#include "variant.h"
+#include "core/variant.h"
 
 // CwExType (ordinal 1)
 // Changes nothing.  Returns the build's type code: 3 in the Korean build,
 // 0 in the Japanese build.
-int CwExType(void) noexcept
-{
-    return wl::korean_build ? 3 : 0;
-}
+int CwExType(void) noexcept { return wl::korean_build ? 3 : 0; }

@@ -2,7 +2,7 @@
 
 #include "wordloom.h"
 
-#include "variant.h"
+#include "core/variant.h"
 
 // GetLanguage (ordinal 3)
 // Writes the build's language name into buffer: "Korean" and its NUL (7

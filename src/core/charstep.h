@@ -1,31 +1,93 @@
-// One-character steps: read or write the character at a position.  Every
-// forward walk goes through these, so the treatment of a lead byte just
-// before the terminator lives here.
+// The one character step.  Every walk in the library reads its characters
+// with read_char, naming the lead test it uses and what it does with a lead
+// byte right before the terminator, so that choice is made once at each
+// walk and carried out here.
 #pragma once
 
-#include "chartables.h"
-#include "variant.h"
+#include <type_traits>
+
+#include "core/bytes.h"
+#include "core/chartables.h"
 
 namespace wl {
 
 struct char_read {
-    mbchar code;   // 0 at the end of the string
-    int length;    // bytes to step over: 0, 1 or 2
+    mbchar code;  // the character; see lone_lead for a lead byte at the end
+    int length;   // bytes to step over: 0, 1 or 2
+
+    // The terminator, or a lone lead byte that the rule ends the string at.
+    constexpr bool at_end() const noexcept { return code == 0 || length == 0; }
 };
 
-// A lead byte pairs with whatever non-NUL byte follows it; a lead byte
-// before the terminator reads as the end (code 0) and steps onto the NUL.
-inline char_read sjis_read_char(const unsigned char *p) noexcept
+// What a walk does with a lead byte directly before the terminator.
+enum class lone_lead {
+    // Reads as the end of the string (code 0) and steps onto the NUL.
+    ends,
+    // Reads as a character of its own byte and steps onto the NUL.
+    single,
+    // Is overwritten with NUL, so the string now ends there; reads as its
+    // own byte without moving, which at_end() takes for the end.
+    cut,
+};
+
+// Which lead test a walk uses: the fixed Shift-JIS test, or the gated test
+// that finds no lead byte while dbcs_enabled is clear.
+enum class lead_test { sjis, gated };
+
+template <lead_test test>
+bool is_lead(unsigned char b) noexcept
 {
+    if constexpr (test == lead_test::sjis)
+        return sjis_is_lead(b);
+    else
+        return dbcs_is_lead(b);
+}
+
+struct walk_rule {
+    lead_test lead;
+    lone_lead at_terminator;
+    // A lead byte pairs only with a trail byte after it, and stands alone
+    // before any other; otherwise it pairs with whatever non-NUL byte
+    // follows it.
+    bool second_must_trail = false;
+};
+
+// The character at p under rule.  Reads at most two bytes, the second only
+// after the first is known to be a lead byte and not the terminator.
+template <walk_rule rule, typename Byte>
+char_read read_char(Byte *p) noexcept
+{
+    static_assert(std::is_same_v<std::remove_const_t<Byte>, unsigned char>);
     const unsigned char b = p[0];
     if (b == 0)
         return {0, 0};
-    if (!sjis_is_lead(b))
+    if (!is_lead<rule.lead>(b))
         return {b, 1};
-    if (p[1] == 0)
-        return {0, 1};
-    return {static_cast<mbchar>(b << 8 | p[1]), 2};
+    const unsigned char second = p[1];
+    if (second == 0) {
+        if constexpr (rule.at_terminator == lone_lead::ends) {
+            return {0, 1};
+        } else if constexpr (rule.at_terminator == lone_lead::single) {
+            return {b, 1};
+        } else {
+            static_assert(!std::is_const_v<Byte>, "a cutting walk needs a string it may change");
+            p[0] = 0;
+            return {b, 0};
+        }
+    }
+    if (rule.second_must_trail && !sjis_is_trail(second))
+        return {b, 1};
+    return {static_cast<mbchar>(b << 8 | second), 2};
 }
+
+// The fixed Shift-JIS step: a lone lead byte reads as the end.
+inline constexpr walk_rule sjis_chars{.lead = lead_test::sjis, .at_terminator = lone_lead::ends};
+
+// The gated step, which cuts a lone lead byte off the string.
+inline constexpr walk_rule dbcs_cutting_chars{.lead = lead_test::gated, .at_terminator = lone_lead::cut};
+
+inline char_read sjis_read_char(const unsigned char *p) noexcept { return read_char<sjis_chars>(p); }
+inline char_read dbcs_read_char(unsigned char *p) noexcept { return read_char<dbcs_cutting_chars>(p); }
 
 // Writes a valid lead/trail pair as two bytes, anything else as its low
 // byte alone.  Writes no terminator; returns the bytes written.
@@ -39,47 +101,5 @@ inline int sjis_write_char(unsigned char *p, mbchar code) noexcept
     p[0] = static_cast<unsigned char>(code);
     return 1;
 }
-
-// The gated read step.  A lone lead byte before the terminator is cut off:
-// it is overwritten with NUL and read as its own value without moving, so
-// the next read at the same place gives the end.
-inline char_read dbcs_read_char(unsigned char *p) noexcept
-{
-    const unsigned char b = p[0];
-    if (b == 0)
-        return {0, 0};
-    if (!dbcs_is_lead(b))
-        return {b, 1};
-    if (p[1] == 0) {
-        p[0] = 0;
-        return {b, 0};
-    }
-    return {static_cast<mbchar>(b << 8 | p[1]), 2};
-}
-
-// The lead and trail tests of the build's own walks: the gated tests in
-// the Korean build, the fixed Shift-JIS tests in the Japanese build.
-inline bool build_is_lead(unsigned char b) noexcept
-{
-    if constexpr (korean_build)
-        return dbcs_is_lead(b);
-    else
-        return sjis_is_lead(b);
-}
-
-inline bool build_is_trail(unsigned char b) noexcept
-{
-    if constexpr (korean_build)
-        return dbcs_is_trail(b);
-    else
-        return sjis_is_trail(b);
-}
-
-// Unsigned view of a caller's string, taken once where an export begins.
-inline const unsigned char *bytes(const char *s) noexcept
-{
-    return reinterpret_cast<const unsigned char *>(s);
-}
-inline unsigned char *bytes(char *s) noexcept { return reinterpret_cast<unsigned char *>(s); }
 
 }  // namespace wl

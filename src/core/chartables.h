@@ -1,5 +1,5 @@
-// Byte classes: the ASCII class table and the two Shift-JIS class tables,
-// built from their ranges, and the byte tests every walk uses.
+// Byte classes: the ASCII class table and the Shift-JIS class table, each
+// built from its ranges, and the byte tests every walk uses.
 #pragma once
 
 #include <array>
@@ -65,89 +65,83 @@ inline constexpr byte_range ctype_ranges[] = {
 };
 inline constexpr class_table ctype_table = table_from_ranges(ctype_ranges);
 
-// Shift-JIS (code page 932) byte ranges, as encoding references give them.
-inline constexpr byte_range sjis_lead_ranges[] = {{0x81, 0x9F, 0}, {0xE0, 0xFC, 0}};
-inline constexpr byte_range sjis_trail_ranges[] = {{0x40, 0x7E, 0}, {0x80, 0xFC, 0}};
-inline constexpr byte_range sjis_kana_punct_range = {0xA1, 0xA5, 0};
-inline constexpr byte_range sjis_katakana_range = {0xA6, 0xDF, 0};
+// sjis_table bits.
+inline constexpr unsigned char sj_lead = 0x01;
+inline constexpr unsigned char sj_trail = 0x02;
+inline constexpr unsigned char sj_halfwidth_katakana = 0x04;
+inline constexpr unsigned char sj_halfwidth_kana_punct = 0x08;
 
-struct sjis_bits {
-    unsigned char lead, trail, katakana, kana_punct;
+// Shift-JIS (code page 932) byte classes, as encoding references give the
+// ranges.  Every lead byte is also a trail byte; the half-width kana bytes
+// are trail bytes that stand alone when they start a character.
+inline constexpr byte_range sjis_ranges[] = {
+    {0x81, 0x9F, sj_lead},
+    {0xE0, 0xFC, sj_lead},
+    {0x40, 0x7E, sj_trail},
+    {0x80, 0xFC, sj_trail},
+    {0xA1, 0xA5, sj_halfwidth_kana_punct},
+    {0xA6, 0xDF, sj_halfwidth_katakana},
 };
-
-constexpr class_table sjis_class_table(sjis_bits bits)
-{
-    const byte_range ranges[] = {
-        {sjis_lead_ranges[0].low, sjis_lead_ranges[0].high, bits.lead},
-        {sjis_lead_ranges[1].low, sjis_lead_ranges[1].high, bits.lead},
-        {sjis_trail_ranges[0].low, sjis_trail_ranges[0].high, bits.trail},
-        {sjis_trail_ranges[1].low, sjis_trail_ranges[1].high, bits.trail},
-        {sjis_kana_punct_range.low, sjis_kana_punct_range.high, bits.kana_punct},
-        {sjis_katakana_range.low, sjis_katakana_range.high, bits.katakana},
-    };
-    return table_from_ranges(ranges);
-}
-
-// The fixed Shift-JIS classes: 0x04 lead, 0x08 trail, 0x01 half-width
-// katakana, 0x02 half-width kana punctuation.
-inline constexpr unsigned char sjis_lead_bit = 0x04;
-inline constexpr unsigned char sjis_trail_bit = 0x08;
-inline constexpr class_table sjis_table = sjis_class_table({sjis_lead_bit, sjis_trail_bit, 0x01, 0x02});
-
-// The same ranges with the bits the gated tests read: 0x01 lead, 0x02
-// trail, 0x04 half-width katakana, 0x08 half-width kana punctuation.
-inline constexpr unsigned char lead_table_lead_bit = 0x01;
-inline constexpr unsigned char lead_table_trail_bit = 0x02;
-inline constexpr class_table lead_table =
-    sjis_class_table({lead_table_lead_bit, lead_table_trail_bit, 0x04, 0x08});
-
-static_assert(ctype_table[0x08] == 0x01 && ctype_table[0x09] == 0x03 && ctype_table[0x0D] == 0x03);
-static_assert(ctype_table[0x0E] == 0x01 && ctype_table[0x1F] == 0x01 && ctype_table[0x20] == 0x0A);
-static_assert(ctype_table[0x21] == 0x0C && ctype_table[0x2F] == 0x0C && ctype_table[0x30] == 0x38);
-static_assert(ctype_table[0x39] == 0x38 && ctype_table[0x3A] == 0x0C && ctype_table[0x40] == 0x0C);
-static_assert(ctype_table[0x41] == 0x58 && ctype_table[0x46] == 0x58 && ctype_table[0x47] == 0x48);
-static_assert(ctype_table[0x5A] == 0x48 && ctype_table[0x5B] == 0x0C && ctype_table[0x60] == 0x0C);
-static_assert(ctype_table[0x61] == 0x98 && ctype_table[0x66] == 0x98 && ctype_table[0x67] == 0x88);
-static_assert(ctype_table[0x7A] == 0x88 && ctype_table[0x7B] == 0x0C && ctype_table[0x7E] == 0x0C);
-static_assert(ctype_table[0x7F] == 0x01 && ctype_table[0x80] == 0x00 && ctype_table[0xFF] == 0x00);
-
-static_assert(sjis_table[0x3F] == 0x00 && sjis_table[0x40] == 0x08 && sjis_table[0x7E] == 0x08);
-static_assert(sjis_table[0x7F] == 0x00 && sjis_table[0x80] == 0x08 && sjis_table[0x81] == 0x0C);
-static_assert(sjis_table[0x9F] == 0x0C && sjis_table[0xA0] == 0x08 && sjis_table[0xA1] == 0x0A);
-static_assert(sjis_table[0xA5] == 0x0A && sjis_table[0xA6] == 0x09 && sjis_table[0xDF] == 0x09);
-static_assert(sjis_table[0xE0] == 0x0C && sjis_table[0xFC] == 0x0C && sjis_table[0xFD] == 0x00);
-static_assert(sjis_table[0xFF] == 0x00);
-
-static_assert(lead_table[0x3F] == 0x00 && lead_table[0x40] == 0x02 && lead_table[0x7E] == 0x02);
-static_assert(lead_table[0x7F] == 0x00 && lead_table[0x80] == 0x02 && lead_table[0x81] == 0x03);
-static_assert(lead_table[0x9F] == 0x03 && lead_table[0xA0] == 0x02 && lead_table[0xA1] == 0x0A);
-static_assert(lead_table[0xA5] == 0x0A && lead_table[0xA6] == 0x06 && lead_table[0xDF] == 0x06);
-static_assert(lead_table[0xE0] == 0x03 && lead_table[0xFC] == 0x03 && lead_table[0xFD] == 0x00);
+inline constexpr class_table sjis_table = table_from_ranges(sjis_ranges);
 
 // ASCII class tests.
-inline bool is_alnum(unsigned char b) noexcept { return (ctype_table[b] & ct_alnum) != 0; }
-inline bool is_alpha(unsigned char b) noexcept { return (ctype_table[b] & ct_alpha) != 0; }
-inline bool is_digit(unsigned char b) noexcept { return (ctype_table[b] & ct_digit) != 0; }
-inline bool is_space(unsigned char b) noexcept { return (ctype_table[b] & ct_space) != 0; }
-inline bool is_punct(unsigned char b) noexcept { return (ctype_table[b] & ct_punct) != 0; }
+constexpr bool is_alnum(unsigned char b) noexcept { return (ctype_table[b] & ct_alnum) != 0; }
+constexpr bool is_alpha(unsigned char b) noexcept { return (ctype_table[b] & ct_alpha) != 0; }
+constexpr bool is_digit(unsigned char b) noexcept { return (ctype_table[b] & ct_digit) != 0; }
+constexpr bool is_space(unsigned char b) noexcept { return (ctype_table[b] & ct_space) != 0; }
+constexpr bool is_punct(unsigned char b) noexcept { return (ctype_table[b] & ct_punct) != 0; }
+constexpr bool is_control(unsigned char b) noexcept { return (ctype_table[b] & ct_control) != 0; }
+constexpr bool is_print(unsigned char b) noexcept { return (ctype_table[b] & ct_print) != 0; }
+constexpr bool is_xdigit(unsigned char b) noexcept { return (ctype_table[b] & ct_xdigit) != 0; }
+constexpr bool is_upper(unsigned char b) noexcept { return (ctype_table[b] & ct_upper) != 0; }
+constexpr bool is_lower(unsigned char b) noexcept { return (ctype_table[b] & ct_lower) != 0; }
 
 // The fixed Shift-JIS tests, which ignore dbcs_enabled.
-inline bool sjis_is_lead(unsigned char b) noexcept { return (sjis_table[b] & sjis_lead_bit) != 0; }
-inline bool sjis_is_trail(unsigned char b) noexcept { return (sjis_table[b] & sjis_trail_bit) != 0; }
-inline bool sjis_is_pair(unsigned code) noexcept
+constexpr bool sjis_is_lead(unsigned char b) noexcept { return (sjis_table[b] & sj_lead) != 0; }
+constexpr bool sjis_is_trail(unsigned char b) noexcept { return (sjis_table[b] & sj_trail) != 0; }
+constexpr bool sjis_is_pair(unsigned code) noexcept
 {
-    return sjis_is_lead(static_cast<unsigned char>(code >> 8)) &&
-           sjis_is_trail(static_cast<unsigned char>(code));
+    return sjis_is_lead(static_cast<unsigned char>(code >> 8)) && sjis_is_trail(static_cast<unsigned char>(code));
+}
+constexpr bool is_halfwidth_katakana(unsigned char b) noexcept { return (sjis_table[b] & sj_halfwidth_katakana) != 0; }
+constexpr bool is_halfwidth_kana_punct(unsigned char b) noexcept
+{
+    return (sjis_table[b] & sj_halfwidth_kana_punct) != 0;
 }
 
-// The gated tests: no byte is a lead or trail byte while dbcs_enabled is clear.
-inline bool dbcs_is_lead(unsigned char b) noexcept
-{
-    return dbcs_enabled != 0 && (lead_table[b] & lead_table_lead_bit) != 0;
-}
-inline bool dbcs_is_trail(unsigned char b) noexcept
-{
-    return dbcs_enabled != 0 && (lead_table[b] & lead_table_trail_bit) != 0;
-}
+// The gated tests: no byte is a lead or trail byte while dbcs_enabled is
+// clear, and with it set the Shift-JIS ones are.
+inline bool dbcs_is_lead(unsigned char b) noexcept { return dbcs_enabled != 0 && sjis_is_lead(b); }
+inline bool dbcs_is_trail(unsigned char b) noexcept { return dbcs_enabled != 0 && sjis_is_trail(b); }
+
+// Each range pinned at its first and last byte and the bytes just outside.
+static_assert(is_control(0x00) && is_control(0x1F) && !is_control(0x20), "controls end below space");
+static_assert(!is_space(0x08) && is_space(0x09) && is_space(0x0D) && !is_space(0x0E), "tab to carriage return");
+static_assert(is_space(0x20) && is_print(0x20) && !is_punct(0x20), "space prints but is no punctuation");
+static_assert(is_punct(0x21) && is_punct(0x2F) && !is_punct(0x30) && is_punct(0x3A) && is_punct(0x40),
+              "punctuation around the digits");
+static_assert(is_digit(0x30) && is_digit(0x39) && !is_digit(0x2F) && !is_digit(0x3A), "digits");
+static_assert(is_xdigit(0x41) && is_xdigit(0x46) && !is_xdigit(0x47) && is_xdigit(0x61) && is_xdigit(0x66) &&
+                  !is_xdigit(0x67),
+              "hex letters");
+static_assert(is_upper(0x41) && is_upper(0x5A) && !is_upper(0x40) && !is_upper(0x5B), "capitals");
+static_assert(is_lower(0x61) && is_lower(0x7A) && !is_lower(0x60) && !is_lower(0x7B), "small letters");
+static_assert(is_punct(0x5B) && is_punct(0x60) && is_punct(0x7B) && is_punct(0x7E), "punctuation between letters");
+static_assert(is_control(0x7F) && !is_print(0x7F) && !is_punct(0x7F), "delete is a control only");
+static_assert(ctype_table[0x80] == 0 && ctype_table[0xFF] == 0, "no ASCII class from 0x80 up");
+
+static_assert(!sjis_is_lead(0x80) && sjis_is_lead(0x81) && sjis_is_lead(0x9F) && !sjis_is_lead(0xA0), "first leads");
+static_assert(!sjis_is_lead(0xDF) && sjis_is_lead(0xE0) && sjis_is_lead(0xFC) && !sjis_is_lead(0xFD), "second leads");
+static_assert(!sjis_is_trail(0x3F) && sjis_is_trail(0x40) && sjis_is_trail(0x7E) && !sjis_is_trail(0x7F),
+              "trails below 0x7F");
+static_assert(sjis_is_trail(0x80) && sjis_is_trail(0xFC) && !sjis_is_trail(0xFD), "trails from 0x80");
+static_assert(!is_halfwidth_kana_punct(0xA0) && is_halfwidth_kana_punct(0xA1) && is_halfwidth_kana_punct(0xA5) &&
+                  !is_halfwidth_kana_punct(0xA6),
+              "half-width kana punctuation");
+static_assert(!is_halfwidth_katakana(0xA5) && is_halfwidth_katakana(0xA6) && is_halfwidth_katakana(0xDF) &&
+                  !is_halfwidth_katakana(0xE0),
+              "half-width katakana");
+static_assert(sjis_is_trail(0xA1) && sjis_is_trail(0xDF) && !sjis_is_lead(0xA1), "kana bytes trail but never lead");
+static_assert(sjis_is_pair(0x829F) && !sjis_is_pair(0x837F) && !sjis_is_pair(0x0041), "pairs");
 
 }  // namespace wl

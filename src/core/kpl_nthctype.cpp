@@ -1,7 +1,8 @@
 #include "wordloom.h"
 
-#include "charstep.h"
-#include "position.h"
+#include "core/bytes.h"
+#include "core/chartables.h"
+#include "core/position.h"
 
 namespace {
 
@@ -33,13 +34,10 @@ bool mbc_is_legal(mbchar code) noexcept
     return wl::dbcs_is_lead(static_cast<unsigned char>(code >> 8)) &&
            wl::dbcs_is_trail(static_cast<unsigned char>(code));
 }
-bool mbc_is_kanji1(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x889F && code <= 0x9872; }
-bool mbc_is_kanji2(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x989F && code <= 0xEA9E; }
+bool mbc_is_jis_level1_kanji(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x889F && code <= 0x9872; }
+bool mbc_is_jis_level2_kanji(mbchar code) noexcept { return mbc_is_legal(code) && code >= 0x989F && code <= 0xEA9E; }
 bool mbc_is_nonkanji(mbchar code) noexcept { return mbc_is_legal(code) && code <= 0x889E; }
-bool mbc_is_hiragana(mbchar code) noexcept
-{
-    return wl::dbcs_enabled != 0 && code >= 0x829F && code <= 0x82F1;
-}
+bool mbc_is_hiragana(mbchar code) noexcept { return wl::dbcs_enabled != 0 && code >= 0x829F && code <= 0x82F1; }
 bool mbc_is_katakana(mbchar code) noexcept
 {
     return wl::dbcs_enabled != 0 && code >= 0x8340 && code <= 0x8396 && code != 0x837F;
@@ -47,7 +45,7 @@ bool mbc_is_katakana(mbchar code) noexcept
 
 int double_byte_type(mbchar code) noexcept
 {
-    if (mbc_is_kanji1(code) || mbc_is_kanji2(code))
+    if (mbc_is_jis_level1_kanji(code) || mbc_is_jis_level2_kanji(code))
         return type_kanji;
     if (mbc_is_hiragana(code))
         return type_hiragana;
@@ -62,19 +60,16 @@ int double_byte_type(mbchar code) noexcept
 
 int single_byte_type(unsigned char b) noexcept
 {
-    if (wl::is_punct(b) || (b >= 0xA1 && b <= 0xA5))
+    if (wl::is_punct(b) || wl::is_halfwidth_kana_punct(b))
         return type_punct;
     if (wl::is_alnum(b))
         return type_alnum;
-    if (b >= 0xA6 && b <= 0xDF)
+    if (wl::is_halfwidth_katakana(b))
         return type_halfwidth_katakana;
     return type_other_single;
 }
 
-mbchar pair_code(unsigned char lead, unsigned char second) noexcept
-{
-    return static_cast<mbchar>(lead << 8 | second);
-}
+mbchar pair_code(unsigned char lead, unsigned char second) noexcept { return static_cast<mbchar>(lead << 8 | second); }
 
 }  // namespace
 

@@ -1,13 +1,14 @@
-// The load-time DBCS answer on POSIX systems: the character set of the
-// locale that the environment names for LC_CTYPE.
+// The platform's answers on POSIX systems.
 #include <langinfo.h>
 #include <locale.h>
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
-#include "platform.h"
+#include "core/platform.h"
 
 namespace wl {
 
@@ -43,10 +44,10 @@ bool normalize_codeset(std::string_view name, char *out, std::size_t size) noexc
 
 // Character sets with double-byte lead-byte ranges, normalized.
 constexpr const char *dbcs_codesets[] = {
-    "SHIFTJIS", "SJIS", "CP932", "MS932", "WINDOWS31J", "CP943",  // Japanese
-    "EUCJP", "CP949", "EUCKR", "UHC", "JOHAB",                     // Korean
-    "GBK", "GB2312", "CP936", "GB18030", "EUCCN",                  // Simplified Chinese
-    "BIG5", "BIG5HKSCS", "CP950", "EUCTW",                         // Traditional Chinese
+    "SHIFTJIS", "SJIS",      "CP932", "MS932",   "WINDOWS31J", "CP943",  // Japanese
+    "EUCJP",    "CP949",     "EUCKR", "UHC",     "JOHAB",                // Korean
+    "GBK",      "GB2312",    "CP936", "GB18030", "EUCCN",                // Simplified Chinese
+    "BIG5",     "BIG5HKSCS", "CP950", "EUCTW",                           // Traditional Chinese
 };
 
 bool is_dbcs_codeset(std::string_view name) noexcept
@@ -73,6 +74,8 @@ std::string_view codeset_from_name(std::string_view name) noexcept
 
 }  // namespace
 
+// The load-time DBCS answer: the character set of the locale that the
+// environment names for LC_CTYPE.
 bool platform_has_dbcs_codepage() noexcept
 {
     const char *name = ctype_locale_name();
@@ -82,6 +85,24 @@ bool platform_has_dbcs_codepage() noexcept
         return dbcs;
     }
     return is_dbcs_codeset(codeset_from_name(name));
+}
+
+// Only glibc's C locale is sure to fold exactly A-Z (a Latin-1 locale would
+// fold 0xC0-0xDE as well), and glibc hands that locale out without
+// allocating.
+bool platform_equal_ignoring_case(const char *a, const char *b, std::size_t limit) noexcept
+{
+#if defined(__GLIBC__)
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (c_locale != locale_t{})
+        return (limit == std::numeric_limits<std::size_t>::max() ? strcasecmp_l(a, b, c_locale)
+                                                                 : strncasecmp_l(a, b, limit, c_locale)) == 0;
+#else
+    (void)a;
+    (void)b;
+    (void)limit;
+#endif
+    return false;
 }
 
 }  // namespace wl

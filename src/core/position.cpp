@@ -7,11 +7,11 @@
 // bytes directly before the offset matters: the walk crosses it in pairs.
 // Inside the string no byte of that run is the terminator, so no pair in
 // it is cut short.
-#include "position.h"
+#include "core/position.h"
 
 #include <cstring>
 
-#include "charstep.h"
+#include "core/build_tests.h"
 
 namespace wl {
 

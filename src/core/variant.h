@@ -18,4 +18,12 @@ inline constexpr build_variant variant = build_variant::japanese;
 inline constexpr bool korean_build = variant == build_variant::korean;
 inline constexpr bool japanese_build = variant == build_variant::japanese;
 
+// Where an algorithm differs between the builds, it reads its differences
+// from one constant row of named rules, chosen here once.
+template <typename Rules>
+constexpr Rules for_build(const Rules &korean, const Rules &japanese) noexcept
+{
+    return korean_build ? korean : japanese;
+}
+
 }  // namespace wl

@@ -2,28 +2,24 @@
 // so the string keeps its length and its terminator.
 #include "mbstring/casemap.h"
 
-#include "core/charstep.h"
+#include "core/build_tests.h"
 
 namespace wl {
 
 namespace {
 
-// A byte that passes the build's lead test is stepped over with the byte
-// after it, unless that byte is the terminator, where the walk ends.
+// Double-byte characters by the build's lead test are stepped over whole.
+// A lone lead byte before the terminator ends the walk: it is no letter, so
+// mapping it as a single byte would leave it as it is anyway.
+constexpr walk_rule ascii_case_chars{.lead = build_lead_test, .at_terminator = lone_lead::ends};
+
 template <unsigned (*map)(unsigned)>
 unsigned char *ascii_walk(unsigned char *s) noexcept
 {
     unsigned char *p = s;
-    while (*p != 0) {
-        if (build_is_lead(*p)) {
-            if (p[1] == 0)
-                break;
-            p += 2;
-        } else {
+    for (char_read c = read_char<ascii_case_chars>(p); !c.at_end(); p += c.length, c = read_char<ascii_case_chars>(p))
+        if (c.length == 1)
             *p = static_cast<unsigned char>(map(*p));
-            ++p;
-        }
-    }
     return s;
 }
 
@@ -31,7 +27,7 @@ template <mbchar (*map)(mbchar)>
 unsigned char *full_width_walk(unsigned char *s) noexcept
 {
     unsigned char *p = s;
-    for (char_read c = sjis_read_char(p); c.code != 0; p += c.length, c = sjis_read_char(p)) {
+    for (char_read c = sjis_read_char(p); !c.at_end(); p += c.length, c = sjis_read_char(p)) {
         const mbchar mapped = map(c.code);
         // Every mapped code is a lead 0x82 pair, so it fits the two bytes read.
         if (mapped != c.code)

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 
 // mbdelspace1 (ordinal 11)
 // Copies in to out without its leading run of ASCII spaces (0x20) and

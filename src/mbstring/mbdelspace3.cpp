@@ -1,6 +1,7 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
+#include "core/chartables.h"
 
 // mbdelspace3 (ordinal 12)
 // Copies in to out, shortening every run of white-space bytes (tab, line

@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "mbstring/compare.h"
 
 // mbstrncmp (ordinal 26)

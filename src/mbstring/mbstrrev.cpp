@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "mbstring/reverse.h"
 
 // mbstrrev (ordinal 23)
@@ -10,10 +10,6 @@
 // lead byte before the terminator is reversed as a single byte.
 char *mbstrrev(char *s) noexcept
 {
-    // The Korean build reverses bytes; the Japanese build, characters.
-    if constexpr (wl::korean_build)
-        wl::byte_reverse(wl::bytes(s));
-    else
-        wl::mb_reverse(wl::bytes(s));
+    wl::build_reverse(wl::bytes(s));
     return s;
 }

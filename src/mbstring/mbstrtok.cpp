@@ -1,6 +1,8 @@
 #include "wordloom.h"
 
+#include "core/bytes.h"
 #include "core/charstep.h"
+#include "core/variant.h"
 
 // mbstrtok (ordinal 6)
 // Splits s into tokens across calls: pass the string first, then null to go
@@ -30,59 +32,59 @@ using wl::char_read;
 // since the flag never changes after load.
 unsigned char *library_resume = nullptr;
 
-// A cut lone lead byte leaves the step on the new terminator, so a step of
-// no bytes is the end of the string, whatever code it gives.
-[[maybe_unused]] char_read cutting_read(unsigned char *p) noexcept
-{
-    char_read c = wl::dbcs_read_char(p);
-    if (c.length == 0)
-        c.code = 0;
-    return c;
-}
+struct tokenizer_rules {
+    // While the flag is clear every byte is a character, and each thread
+    // has its own resume position.
+    bool bytes_per_thread_without_dbcs;
+    // The caller's string and the delimiter string.
+    wl::walk_rule chars;
+    wl::walk_rule delimiter_chars;
+};
 
-// The gated step without its cut, for the caller's delimiter string: a lone
-// lead byte at its end ends it and is left in place.
-[[maybe_unused]] char_read gated_peek(const unsigned char *p) noexcept
-{
-    const unsigned char b = p[0];
-    if (b == 0)
-        return {0, 0};
-    if (!wl::dbcs_is_lead(b))
-        return {b, 1};
-    if (p[1] == 0)
-        return {0, 1};
-    return {static_cast<wl::mbchar>(b << 8 | p[1]), 2};
-}
+// The Korean build cuts a lone lead byte off the string when a scan reaches
+// it, but leaves one at the end of the delimiter string in place.
+constexpr tokenizer_rules korean_rules{
+    .bytes_per_thread_without_dbcs = true,
+    .chars = wl::dbcs_cutting_chars,
+    .delimiter_chars = {.lead = wl::lead_test::gated, .at_terminator = wl::lone_lead::ends},
+};
+constexpr tokenizer_rules japanese_rules{
+    .bytes_per_thread_without_dbcs = false,
+    .chars = wl::sjis_chars,
+    .delimiter_chars = wl::sjis_chars,
+};
+constexpr tokenizer_rules rules = wl::for_build(korean_rules, japanese_rules);
 
-template <auto read_delimiter>
+template <wl::walk_rule delimiter_chars>
 bool is_delimiter(wl::mbchar code, const unsigned char *delimiters) noexcept
 {
-    for (char_read d = read_delimiter(delimiters); d.code != 0; delimiters += d.length, d = read_delimiter(delimiters))
+    for (char_read d = wl::read_char<delimiter_chars>(delimiters); !d.at_end();
+         delimiters += d.length, d = wl::read_char<delimiter_chars>(delimiters))
         if (d.code == code)
             return true;
     return false;
 }
 
-template <auto read, auto read_delimiter>
+template <wl::walk_rule chars, wl::walk_rule delimiter_chars>
 unsigned char *char_tokenize(unsigned char *s, const unsigned char *delimiters, unsigned char *&resume) noexcept
 {
     unsigned char *p = s != nullptr ? s : resume;
     if (p == nullptr)
         return nullptr;
-    char_read c = read(p);
-    while (c.code != 0 && is_delimiter<read_delimiter>(c.code, delimiters)) {
+    char_read c = wl::read_char<chars>(p);
+    while (!c.at_end() && is_delimiter<delimiter_chars>(c.code, delimiters)) {
         p += c.length;
-        c = read(p);
+        c = wl::read_char<chars>(p);
     }
-    if (c.code == 0)
+    if (c.at_end())
         return nullptr;
 
     unsigned char *const token = p;
     do {
         p += c.length;
-        c = read(p);
-    } while (c.code != 0 && !is_delimiter<read_delimiter>(c.code, delimiters));
-    if (c.code == 0) {
+        c = wl::read_char<chars>(p);
+    } while (!c.at_end() && !is_delimiter<delimiter_chars>(c.code, delimiters));
+    if (c.at_end()) {
         resume = nullptr;
         return token;
     }
@@ -99,7 +101,7 @@ struct byte_set {
     bool has(unsigned char b) const noexcept { return (bits[b >> 3] >> (b & 7) & 1) != 0; }
 };
 
-[[maybe_unused]] unsigned char *byte_tokenize(unsigned char *s, const unsigned char *delimiters) noexcept
+unsigned char *byte_tokenize(unsigned char *s, const unsigned char *delimiters) noexcept
 {
     thread_local unsigned char *thread_resume = nullptr;
 
@@ -133,16 +135,8 @@ char *mbstrtok(char *s, const char *delimiters) noexcept
 {
     unsigned char *const text = wl::bytes(s);
     const unsigned char *const delims = wl::bytes(delimiters);
-    unsigned char *token;
-    // The Korean build tokenizes bytes, per thread, without the flag and cuts
-    // a lone lead byte with it; the Japanese build reads Shift-JIS always.
-    if constexpr (wl::korean_build) {
-        if (wl::dbcs_enabled == 0)
-            token = byte_tokenize(text, delims);
-        else
-            token = char_tokenize<cutting_read, gated_peek>(text, delims, library_resume);
-    } else {
-        token = char_tokenize<wl::sjis_read_char, wl::sjis_read_char>(text, delims, library_resume);
-    }
-    return reinterpret_cast<char *>(token);
+    unsigned char *const token = rules.bytes_per_thread_without_dbcs && wl::dbcs_enabled == 0
+                                     ? byte_tokenize(text, delims)
+                                     : char_tokenize<rules.chars, rules.delimiter_chars>(text, delims, library_resume);
+    return wl::chars(token);
 }

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <utility>
 
-#include "core/chartables.h"
+#include "core/bytes.h"
+#include "core/charstep.h"
+#include "core/variant.h"
 
 namespace wl {
 
@@ -15,11 +17,16 @@ void reverse_range(unsigned char *first, unsigned char *last) noexcept
         std::swap(*first++, *--last);
 }
 
+// A lead byte keeps its order only with a trail byte after it; before any
+// other byte, the terminator included, it is reversed as a single byte.
+constexpr walk_rule reversal_chars{
+    .lead = lead_test::sjis, .at_terminator = lone_lead::single, .second_must_trail = true};
+
 }  // namespace
 
 unsigned char *byte_reverse(unsigned char *s) noexcept
 {
-    reverse_range(s, s + std::strlen(reinterpret_cast<char *>(s)));
+    reverse_range(s, s + std::strlen(chars(s)));
     return s;
 }
 
@@ -27,17 +34,15 @@ unsigned char *byte_reverse(unsigned char *s) noexcept
 // its own order.
 unsigned char *mb_reverse(unsigned char *s) noexcept
 {
-    const std::size_t n = std::strlen(reinterpret_cast<char *>(s));
-    for (std::size_t i = 0; i < n;) {
-        if (sjis_is_lead(s[i]) && sjis_is_trail(s[i + 1])) {
-            std::swap(s[i], s[i + 1]);
-            i += 2;
-        } else {
-            ++i;
-        }
-    }
-    reverse_range(s, s + n);
+    unsigned char *p = s;
+    for (char_read c = read_char<reversal_chars>(p); !c.at_end(); p += c.length, c = read_char<reversal_chars>(p))
+        if (c.length == 2)
+            std::swap(p[0], p[1]);
+    reverse_range(s, p);
     return s;
 }
+
+// The Korean build reverses bytes; the Japanese build, characters.
+unsigned char *build_reverse(unsigned char *s) noexcept { return korean_build ? byte_reverse(s) : mb_reverse(s); }
 
 }  // namespace wl

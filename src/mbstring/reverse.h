@@ -12,4 +12,8 @@ unsigned char *byte_reverse(unsigned char *s) noexcept;
 // single bytes.  Returns s.
 unsigned char *mb_reverse(unsigned char *s) noexcept;
 
+// The build's reversal, behind mbstrrev: bytes in the Korean build,
+// characters in the Japanese build.  Returns s.
+unsigned char *build_reverse(unsigned char *s) noexcept;
+
 }  // namespace wl

@@ -4,6 +4,8 @@ list(APPEND wordloom_sources
     mbstring/mbstrlwr.cpp
     mbstring/mbstrtok.cpp
     mbstring/compare.cpp
+    mbstring/compare_vector.cpp
+    mbstring/compare_implementations.cpp
     mbstring/mbstrcmp.cpp
     mbstring/mbstricmp.cpp
     mbstring/mbstrncmp.cpp

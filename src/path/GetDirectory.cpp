@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "path/pathsplit.h"
 
 // GetDirectory (ordinal 30)

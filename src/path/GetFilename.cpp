@@ -2,7 +2,7 @@
 
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "path/pathsplit.h"
 
 // GetFilename (ordinal 29)

@@ -3,7 +3,9 @@
 
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
+#include "core/chartables.h"
+#include "core/variant.h"
 #include "mbstring/casemap.h"
 #include "path/osfs/osfs.h"
 #include "path/pathsplit.h"
@@ -15,9 +17,49 @@ using wl::path_separator;
 
 // The buffer length the current directory is asked for.
 constexpr std::size_t current_dir_size = 260;
-// The Korean build writes a drive's directory text as a zero-filled field
-// of this many bytes.
-constexpr std::size_t korean_dir_field = 255;
+
+struct expansion_rules {
+    // A null specification counts as an empty one.
+    bool null_spec_is_empty;
+    // A drive's directory text goes into a zero-filled field of this many
+    // bytes; 0 writes it whole.
+    std::size_t dir_field;
+    // The drive letter shown is that of the drive actually selected, not
+    // the one written.
+    bool letter_of_selected_drive;
+    // An entry whose extended attributes did not fit counts as found, and
+    // only the low byte of its attributes is compared.
+    bool loose_lookup;
+    // A '\name' that is not found gives the whole specification as the
+    // pattern.
+    bool missing_name_as_pattern;
+    // A specification ending in a backslash names a directory without
+    // asking the file system.
+    bool trailing_backslash_is_directory;
+    // A directory found always gets a backslash added; otherwise only where
+    // it does not end in one.
+    bool always_add_separator;
+};
+
+constexpr expansion_rules korean_rules{
+    .null_spec_is_empty = false,
+    .dir_field = 255,
+    .letter_of_selected_drive = true,
+    .loose_lookup = true,
+    .missing_name_as_pattern = false,
+    .trailing_backslash_is_directory = true,
+    .always_add_separator = true,
+};
+constexpr expansion_rules japanese_rules{
+    .null_spec_is_empty = true,
+    .dir_field = 0,
+    .letter_of_selected_drive = false,
+    .loose_lookup = false,
+    .missing_name_as_pattern = true,
+    .trailing_backslash_is_directory = false,
+    .always_add_separator = false,
+};
+constexpr expansion_rules rules = wl::for_build(korean_rules, japanese_rules);
 
 const unsigned char all_files[] = "*.*";
 const unsigned char root_text[] = {':', path_separator, 0};
@@ -65,14 +107,14 @@ void put_drive_directory(unsigned char *dir, unsigned char letter) noexcept
     put(text + 1, root_text);
     append(text + 3, wl::bytes(current));
 
-    if constexpr (wl::korean_build) {
-        // Korean build: a zero-filled 255-byte field.  A text that would fill
-        // it leaves no room for a terminator, so it gives the root instead.
+    if constexpr (rules.dir_field != 0) {
+        // A text that would fill the field leaves no room for a terminator,
+        // so it gives the root instead.
         std::size_t n = length(text);
-        if (n >= korean_dir_field)
+        if (n >= rules.dir_field)
             n = 3;
         std::memcpy(dir, text, n);
-        std::memset(dir + n, 0, korean_dir_field - n);
+        std::memset(dir + n, 0, rules.dir_field - n);
     } else {
         put(dir, text);
     }
@@ -90,9 +132,7 @@ void put_directory_of_drive(unsigned char *dir, unsigned char letter) noexcept
 {
     const int remembered = osfs::current_drive();
     osfs::select_drive(letter - 0x40);
-    // Korean build: the letter of the drive actually selected; Japanese
-    // build: the letter as written.
-    if constexpr (wl::korean_build)
+    if (rules.letter_of_selected_drive)
         letter = drive_letter(osfs::current_drive());
     put_drive_directory(dir, letter);
     osfs::select_drive(remembered);
@@ -112,9 +152,7 @@ entry look_up(const unsigned char *name) noexcept
         osfs::find_close(handle);
 
     bool found = result == osfs::no_error;
-    // The Korean build counts an entry whose extended attributes did not
-    // fit as found, and compares only the low byte of the attributes.
-    if constexpr (wl::korean_build) {
+    if (rules.loose_lookup) {
         found = found || result == osfs::error_eas_didnt_fit;
         attribute &= 0xFF;
     }
@@ -140,17 +178,13 @@ int expand_leading_backslash(unsigned char *dir, unsigned char *pattern, const u
     case entry::missing:
         break;
     }
-    // A name that is not found: the Korean build leaves the pattern alone,
-    // the Japanese build gives the whole specification.
-    if constexpr (wl::japanese_build)
+    if (rules.missing_name_as_pattern)
         put(pattern, spec);
     return 1;
 }
 
-// Korean build: a specification ending in a separator names a directory
-// without asking the file system.  (Unused in the Japanese build.)
-[[maybe_unused]] void expand_trailing_backslash(unsigned char *dir, unsigned char *pattern,
-                                                const unsigned char *spec) noexcept
+// A specification ending in a separator, as a directory.
+void expand_trailing_backslash(unsigned char *dir, unsigned char *pattern, const unsigned char *spec) noexcept
 {
     if (spec[1] == ':') {
         put(dir, spec);
@@ -174,9 +208,7 @@ void expand_path(unsigned char *dir, unsigned char *pattern, const unsigned char
         switch (look_up(spec)) {
         case entry::directory:
             put(dir, spec);
-            // The Korean build always adds a backslash; the Japanese build
-            // only where the specification does not end in one.
-            if constexpr (wl::korean_build)
+            if (rules.always_add_separator)
                 append_separator(dir);
             else
                 end_with_separator(dir);
@@ -234,13 +266,7 @@ int parse_filename(char *dir_arg, char *pattern_arg, char *spec_arg) noexcept
     unsigned char *pattern = wl::bytes(pattern_arg);
     unsigned char *spec = wl::bytes(spec_arg);
 
-    bool empty = false;
-    // The Japanese build takes a null specification for an empty one.
-    if constexpr (wl::japanese_build)
-        empty = spec == nullptr || spec[0] == 0;
-    else
-        empty = spec[0] == 0;
-    if (empty) {
+    if ((rules.null_spec_is_empty && spec == nullptr) || spec[0] == 0) {
         put_current_directory(dir);
         put(pattern, all_files);
         return 0;
@@ -263,13 +289,9 @@ int parse_filename(char *dir_arg, char *pattern_arg, char *spec_arg) noexcept
     // A second byte ':' with a backslash at 0 was taken as a drive above.
     if (last == 0)
         return expand_leading_backslash(dir, pattern, spec);
-    // Only the Korean build has a case for a specification ending in a
-    // backslash; the Japanese build looks it up as a path.
-    if constexpr (wl::korean_build) {
-        if (spec[last + 1] == 0) {
-            expand_trailing_backslash(dir, pattern, spec);
-            return 0;
-        }
+    if (rules.trailing_backslash_is_directory && spec[last + 1] == 0) {
+        expand_trailing_backslash(dir, pattern, spec);
+        return 0;
     }
     expand_path(dir, pattern, spec, last);
     return 0;

@@ -13,7 +13,7 @@ std::size_t last_separator(const unsigned char *path) noexcept
     std::size_t last = no_separator;
     std::size_t i = 0;
     // A 0x5C inside a pair reads as part of a code of 0x8100 or more, never as 0x5C.
-    for (char_read c = sjis_read_char(path); c.code != 0; i += c.length, c = sjis_read_char(path + i))
+    for (char_read c = sjis_read_char(path); !c.at_end(); i += c.length, c = sjis_read_char(path + i))
         if (c.code == path_separator)
             last = i;
     return last;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "mbstring/casemap.h"
 #include "mbstring/reverse.h"
 #include "text/boundary.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-// The documented limit is 259 bytes: the copy and its terminator.
+// Texts up to 259 bytes live on the stack: the copy and its terminator.
 constexpr std::size_t copy_size = 260;
 
 struct question {
@@ -23,45 +23,55 @@ struct question {
 };
 
 constexpr question questions[] = {
-    {0, false, false, false}, {1, false, false, true}, {11, false, true, true},  {-9, false, true, true},
-    {-1, true, false, true},  {2, true, false, true},  {-10, true, true, true},  {12, true, true, true},
+    {.code = 0, .backward = false, .sentence_limit = false, .boundary_test = false},
+    {.code = 1, .backward = false, .sentence_limit = false, .boundary_test = true},
+    {.code = 11, .backward = false, .sentence_limit = true, .boundary_test = true},
+    {.code = -9, .backward = false, .sentence_limit = true, .boundary_test = true},
+    {.code = -1, .backward = true, .sentence_limit = false, .boundary_test = true},
+    {.code = 2, .backward = true, .sentence_limit = false, .boundary_test = true},
+    {.code = -10, .backward = true, .sentence_limit = true, .boundary_test = true},
+    {.code = 12, .backward = true, .sentence_limit = true, .boundary_test = true},
 };
 
 const question *find_question(int code) noexcept
 {
-    for (const question &q : questions)
-        if (q.code == code)
-            return &q;
+    for (const question &asked : questions)
+        if (asked.code == code)
+            return &asked;
     return nullptr;
 }
 
-// Matches that begin at or after start of the copy w and before the
-// sentence end; each must pass the boundary test in w.
-bool occurs_forward(const question &q, int rule, unsigned char *w, std::size_t ls, std::size_t start,
-                    const unsigned char *phrase, std::size_t lp) noexcept
+// Matches that begin at or after start of the copy `work` and before the
+// sentence end; each must pass the boundary test in work.
+bool occurs_forward(const question &asked, int rule, unsigned char *work, std::size_t text_length, std::size_t start,
+                    const unsigned char *phrase, std::size_t phrase_length) noexcept
 {
-    const unsigned char *const bound = q.sentence_limit ? wl::sentence_end(0, w, w + start) : w + ls;
-    for (const unsigned char *m = wl::find_substring(w + start, phrase);
-         m != nullptr && m < bound && static_cast<std::size_t>(m - w) < ls; m = wl::find_substring(m + 1, phrase)) {
-        if (!q.boundary_test || wl::span_check(rule, w, static_cast<std::size_t>(m - w), lp) == 0)
+    const unsigned char *const bound =
+        asked.sentence_limit ? wl::sentence_end(0, work, work + start) : work + text_length;
+    for (const unsigned char *match = wl::find_substring(work + start, phrase);
+         match != nullptr && match < bound && static_cast<std::size_t>(match - work) < text_length;
+         match = wl::find_substring(match + 1, phrase)) {
+        if (!asked.boundary_test ||
+            wl::span_on_boundaries(rule, work, static_cast<std::size_t>(match - work), phrase_length))
             return true;
     }
     return false;
 }
 
-// The copy w is reversed by characters: matches of the phrase as given that
+// The copy work is reversed by characters: matches of the phrase as given that
 // begin at or after the place of offset pos and before the sentence start
 // seen from that side.  Each is tested at its own place in the text.
-bool occurs_backward(const question &q, int rule, unsigned char *w, std::size_t ls, std::size_t pos,
-                     const unsigned char *text, const unsigned char *phrase, std::size_t lp) noexcept
+bool occurs_backward(const question &asked, int rule, unsigned char *work, std::size_t text_length, std::size_t pos,
+                     const unsigned char *text, const unsigned char *phrase, std::size_t phrase_length) noexcept
 {
-    wl::mb_reverse(w);
-    const std::size_t start = ls - pos - 1;
-    const unsigned char *const bound = q.sentence_limit ? wl::sentence_end(1, w, w + start) : w + ls;
-    for (const unsigned char *m = wl::find_substring(w + start, phrase); m != nullptr && m < bound;
-         m = wl::find_substring(m + 1, phrase)) {
-        const std::size_t o = ls - static_cast<std::size_t>(m - w) - lp;
-        if (wl::span_check(rule, text, o, lp) == 0)
+    wl::mb_reverse(work);
+    const std::size_t start = text_length - pos - 1;
+    const unsigned char *const bound =
+        asked.sentence_limit ? wl::sentence_end(1, work, work + start) : work + text_length;
+    for (const unsigned char *match = wl::find_substring(work + start, phrase); match != nullptr && match < bound;
+         match = wl::find_substring(match + 1, phrase)) {
+        const std::size_t match_at = text_length - static_cast<std::size_t>(match - work) - phrase_length;
+        if (wl::span_on_boundaries(rule, text, match_at, phrase_length))
             return true;
     }
     return false;
@@ -97,29 +107,30 @@ int Rekkc(int code, int fold, int rule, int pos, int extra, const char *text, co
 {
     const int found = code <= 0 ? 1 : 0;
     const int not_found = 1 - found;
-    const question *const q = find_question(code);
-    if (q == nullptr)
+    const question *const asked = find_question(code);
+    if (asked == nullptr)
         return not_found;
 
-    const std::size_t ls = std::strlen(text);
-    const std::size_t lp = std::strlen(phrase);
+    const std::size_t text_length = std::strlen(text);
+    const std::size_t phrase_length = std::strlen(phrase);
     // Forward codes search from pos + extra - 1, which may be the end of
     // text; backward codes from pos, which must be a byte of text.
-    const long long last = static_cast<long long>(ls);
-    const long long from = q->backward ? pos : static_cast<long long>(pos) + extra - 1;
-    if (from < 0 || from > last || (q->backward && from == last))
+    const long long last = static_cast<long long>(text_length);
+    const long long from = asked->backward ? pos : static_cast<long long>(pos) + extra - 1;
+    if (from < 0 || from > last || (asked->backward && from == last))
         return not_found;
 
-    wl::working_copy<copy_size> copy(wl::bytes(text), ls, 0);
-    unsigned char *const w = copy.data();
-    if (w == nullptr)
+    wl::working_copy<copy_size> copy(wl::bytes(text), text_length, 0);
+    unsigned char *const work = copy.data();
+    if (work == nullptr)
         return not_found;
     if (fold == 1)
-        wl::mb_full_lower(w);
+        wl::mb_full_lower(work);
 
-    const bool occurs =
-        q->backward
-            ? occurs_backward(*q, rule, w, ls, static_cast<std::size_t>(from), wl::bytes(text), wl::bytes(phrase), lp)
-            : occurs_forward(*q, rule, w, ls, static_cast<std::size_t>(from), wl::bytes(phrase), lp);
+    const bool occurs = asked->backward
+                            ? occurs_backward(*asked, rule, work, text_length, static_cast<std::size_t>(from),
+                                              wl::bytes(text), wl::bytes(phrase), phrase_length)
+                            : occurs_forward(*asked, rule, work, text_length, static_cast<std::size_t>(from),
+                                             wl::bytes(phrase), phrase_length);
     return occurs ? found : not_found;
 }

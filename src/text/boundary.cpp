@@ -11,25 +11,28 @@ namespace {
 // refused right after the span (1 apostrophe, 2 hyphen, 3 both).
 struct boundary_rule {
     int code;
-    bool before, after, no_apostrophe, no_hyphen;
+    bool clear_before;  // no letter or digit right before the span
+    bool clear_after;   // no letter or digit right after it
+    bool no_apostrophe_after;
+    bool no_hyphen_after;
 };
 
 constexpr boundary_rule boundary_rules[] = {
-    {0, false, false, false, false},
-    {1, true, true, false, false},
-    {2, true, false, false, false},
-    {3, false, true, false, false},
-    {11, true, true, true, false},
-    {13, false, true, true, false},
-    {21, true, true, false, true},
-    {23, false, true, false, true},
-    {31, true, true, true, true},
-    {33, false, true, true, true},
+    {.code = 0, .clear_before = false, .clear_after = false, .no_apostrophe_after = false, .no_hyphen_after = false},
+    {.code = 1, .clear_before = true, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = false},
+    {.code = 2, .clear_before = true, .clear_after = false, .no_apostrophe_after = false, .no_hyphen_after = false},
+    {.code = 3, .clear_before = false, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = false},
+    {.code = 11, .clear_before = true, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = false},
+    {.code = 13, .clear_before = false, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = false},
+    {.code = 21, .clear_before = true, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = true},
+    {.code = 23, .clear_before = false, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = true},
+    {.code = 31, .clear_before = true, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = true},
+    {.code = 33, .clear_before = false, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = true},
 };
 
 }  // namespace
 
-int span_check(int rule, const unsigned char *s, std::size_t pos, std::size_t len) noexcept
+bool span_on_boundaries(int rule, const unsigned char *s, std::size_t pos, std::size_t len) noexcept
 {
     for (const boundary_rule &r : boundary_rules) {
         if (r.code != rule)
@@ -37,11 +40,11 @@ int span_check(int rule, const unsigned char *s, std::size_t pos, std::size_t le
         // Offset 0 has nothing before it, which counts as no letter or digit.
         const bool touches_before = pos > 0 && is_alnum(s[pos - 1]);
         const unsigned char after = s[pos + len];
-        const bool rejected = (r.before && touches_before) || (r.after && is_alnum(after)) ||
-                              (r.no_apostrophe && after == '\'') || (r.no_hyphen && after == '-');
-        return rejected ? 1 : 0;
+        const bool rejected = (r.clear_before && touches_before) || (r.clear_after && is_alnum(after)) ||
+                              (r.no_apostrophe_after && after == '\'') || (r.no_hyphen_after && after == '-');
+        return !rejected;
     }
-    return 1;
+    return false;
 }
 
 }  // namespace wl

@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "text/sentence.h"
 
 // getSF (ordinal 15)

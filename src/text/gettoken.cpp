@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "core/charstep.h"
+#include "core/bytes.h"
+#include "core/chartables.h"
+#include "core/variant.h"
 #include "mbstring/reverse.h"
 #include "text/sentence.h"
 #include "text/words.h"
@@ -14,9 +16,35 @@ namespace {
 
 using offset = std::ptrdiff_t;
 
-// The documented limit is 10238 bytes: the copy, its terminator, and the
-// zero byte that the backward cut may write one past it.
+// Texts up to 10238 bytes live on the stack: the copy, its terminator, and
+// the zero byte that the backward cut may write one past it.
 constexpr std::size_t copy_size = 10240;
+
+struct token_rules {
+    // The anchor is pos + extra; otherwise pos alone.
+    bool anchor_adds_extra;
+    // Words are counted from the start of the anchor's word, one more
+    // forward to make up for it; otherwise from its end, one more backward.
+    bool from_word_start;
+    // n = 0 counts forward; otherwise backward.
+    bool zero_counts_forward;
+    // The n = 0 word found backward is kept by its length, not its start.
+    bool zero_kept_by_length;
+};
+
+constexpr token_rules korean_rules{
+    .anchor_adds_extra = false,
+    .from_word_start = true,
+    .zero_counts_forward = true,
+    .zero_kept_by_length = false,
+};
+constexpr token_rules japanese_rules{
+    .anchor_adds_extra = true,
+    .from_word_start = false,
+    .zero_counts_forward = false,
+    .zero_kept_by_length = true,
+};
+constexpr token_rules rules = wl::for_build(korean_rules, japanese_rules);
 
 // A letter or digit, or an apostrophe with a letter after it.
 bool is_word_char(const unsigned char *w, offset i) noexcept
@@ -33,16 +61,6 @@ wl::found_word nth_word(unsigned char *start, long long count) noexcept
     return f;
 }
 
-// The build's mbstrrev.
-void reverse_text(unsigned char *s) noexcept
-{
-    // The Korean build reverses bytes; the Japanese build, characters.
-    if constexpr (wl::korean_build)
-        wl::byte_reverse(s);
-    else
-        wl::mb_reverse(s);
-}
-
 void copy_word(const unsigned char *word, unsigned char *out) noexcept
 {
     std::memcpy(out, word, std::strlen(reinterpret_cast<const char *>(word)) + 1);
@@ -54,24 +72,21 @@ void copy_word(const unsigned char *word, unsigned char *out) noexcept
 // into w reversed.
 void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len, unsigned char *out) noexcept
 {
-    // The Korean build looks back to the start of the anchor's word, the
-    // Japanese build on to its end; -1 stands for just before w.
-    offset q = a;
-    if constexpr (wl::korean_build) {
-        while (q >= 0 && is_word_char(w, q))
-            --q;
+    // The edge of the anchor's word; -1 stands for just before w.
+    offset edge = a;
+    if (rules.from_word_start) {
+        while (edge >= 0 && is_word_char(w, edge))
+            --edge;
     } else {
-        while (is_word_char(w, q))
-            ++q;
+        while (is_word_char(w, edge))
+            ++edge;
     }
 
-    // The Korean build counts n = 0 forward, the Japanese build backward.
-    const bool forward = wl::korean_build ? n >= 0 : n > 0;
+    const bool forward = rules.zero_counts_forward ? n >= 0 : n > 0;
     if (forward) {
         const offset bound = mode == 1 ? wl::sentence_end(0, w, w + a) - w : len - 1;
-        // The Korean build starts before the anchor's word, so it takes one more.
-        const long long count = wl::korean_build ? n + 1LL : n;
-        unsigned char *const start = w + std::max<offset>(q, 0);
+        const long long count = rules.from_word_start ? n + 1LL : n;
+        unsigned char *const start = w + std::max<offset>(edge, 0);
         if (*start == 0)
             return;
         const wl::found_word f = nth_word(start, count);
@@ -80,25 +95,22 @@ void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len
         return;
     }
 
-    w[q + 1] = 0;
-    reverse_text(w);
-    const offset r = static_cast<offset>(std::strlen(reinterpret_cast<char *>(w)));
+    w[edge + 1] = 0;
+    wl::build_reverse(w);
+    const offset r = static_cast<offset>(std::strlen(wl::chars(w)));
     if (r == 0)
         return;
     // The place in the reversed copy of the byte just before pos.
     const offset bound = mode == 1 ? wl::sentence_end(1, w, w + std::max<offset>(0, r - pos)) - w : r - 1;
-    // The Japanese build starts inside the anchor's word, so it takes one more.
-    const long long count = wl::korean_build ? -static_cast<long long>(n) : 1LL - n;
+    const long long count = rules.from_word_start ? -static_cast<long long>(n) : 1LL - n;
     const wl::found_word f = nth_word(w, count);
     if (f.word == nullptr)
         return;
-    // The Japanese build tests its n = 0 word by its length, not its start.
-    const offset tested = (wl::japanese_build && n == 0)
-                              ? static_cast<offset>(std::strlen(reinterpret_cast<char *>(f.word)))
-                              : f.at - w;
+    const offset tested =
+        (rules.zero_kept_by_length && n == 0) ? static_cast<offset>(std::strlen(wl::chars(f.word))) : f.at - w;
     if (tested <= bound) {
         copy_word(f.word, out);
-        reverse_text(out);
+        wl::build_reverse(out);
     }
 }
 
@@ -126,8 +138,7 @@ void gettoken(int n, int mode, int pos, int extra, const char *text, char *out) 
     unsigned char *const result = wl::bytes(out);
     result[0] = 0;
     const std::size_t len = std::strlen(text);
-    // The Japanese build's anchor also takes the extra offset.
-    const long long anchor = wl::korean_build ? pos : static_cast<long long>(pos) + extra;
+    const long long anchor = rules.anchor_adds_extra ? static_cast<long long>(pos) + extra : pos;
     const long long last = static_cast<long long>(len);
     if (pos >= 0 && pos <= last && anchor >= 0 && anchor <= last) {
         wl::working_copy<copy_size> copy(wl::bytes(text), len, 1);

@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "text/words.h"
 
 // strword (ordinal 13), stateful: callers take turns, and gettoken moves
@@ -18,7 +18,4 @@
 // A lead byte just before the terminator: Korean build (flag set), a word
 // of its own holding just that byte; Japanese build, the last byte of the
 // word.  Nothing past the terminator is read.
-char *strword(char *s) noexcept
-{
-    return reinterpret_cast<char *>(wl::split_next_word(wl::bytes(s)).word);
-}
+char *strword(char *s) noexcept { return reinterpret_cast<char *>(wl::split_next_word(wl::bytes(s)).word); }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "text/boundary.h"
 
 // wordcheck (ordinal 17)
@@ -25,5 +25,7 @@ int wordcheck(int rule, const char *s, int pos, int len) noexcept
     for (std::size_t i = 0; i < end; ++i)
         if (s[i] == 0)
             return 1;
-    return wl::span_check(rule, wl::bytes(s), static_cast<std::size_t>(pos), static_cast<std::size_t>(len));
+    // The export answers 0 for an acceptable span.
+    return wl::span_on_boundaries(rule, wl::bytes(s), static_cast<std::size_t>(pos), static_cast<std::size_t>(len)) ? 0
+                                                                                                                    : 1;
 }

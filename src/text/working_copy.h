@@ -10,7 +10,7 @@ namespace wl {
 // Holds the text, its terminator and `spare` further zero bytes.  A text
 // that fits lives in the fixed buffer of Size bytes; a longer one gets a
 // heap copy of its own size, freed when the call ends, so a text over the
-// documented limit gives the answer the fixed buffer would give if it
+// fixed limit gives the answer the fixed buffer would give if it
 // were large enough.  data() is null only when that heap copy cannot be had.
 template <std::size_t Size>
 class working_copy {

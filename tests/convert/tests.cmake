@@ -5,4 +5,5 @@ if(NOT WIN32)
 endif()
 list(APPEND wordloom_internal_test_sources
     convert/jis_to_sjis_test.cpp
+    convert/implementations_test.cpp
 )

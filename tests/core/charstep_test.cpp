@@ -18,8 +18,8 @@ TEST(CharStep, SjisReadChar)
 {
     const read_case cases[] = {
         {"\x82\x9f", 0x829F, 2},
-        {"\x82", 0, 1},         // lone lead byte: the end, stepping onto the NUL
-        {"", 0, 0},             // the terminator: no move
+        {"\x82", 0, 1},  // lone lead byte: the end, stepping onto the NUL
+        {"", 0, 0},      // the terminator: no move
         {"\xb1", 0xB1, 1},
         {"\x83\x7f", 0x837F, 2},  // the second byte is not trail-tested
         {"\x80", 0x80, 1},
@@ -29,6 +29,36 @@ TEST(CharStep, SjisReadChar)
         const auto step = wl::sjis_read_char(reinterpret_cast<const unsigned char *>(c.text));
         EXPECT_EQ(step.code, c.code) << c.text;
         EXPECT_EQ(step.length, c.length) << c.text;
+    }
+}
+
+// The rules other walks name: a lone lead byte kept as a character of its
+// own, and a lead byte that pairs only with a trail byte.
+TEST(CharStep, ReadCharRules)
+{
+    constexpr wl::walk_rule single{.lead = wl::lead_test::sjis, .at_terminator = wl::lone_lead::single};
+    constexpr wl::walk_rule trail_only{
+        .lead = wl::lead_test::sjis, .at_terminator = wl::lone_lead::single, .second_must_trail = true};
+    const struct {
+        const char *text;
+        wl::char_read kept, trail_paired;
+        const char *why;
+    } cases[] = {
+        {"\x82", {0x82, 1}, {0x82, 1}, "lone lead byte: a character, then the end"},
+        {"\x82\x9f", {0x829F, 2}, {0x829F, 2}, "a pair"},
+        {"\x83\x7f", {0x837F, 2}, {0x83, 1}, "0x7F is no trail byte"},
+        {"\x81 ", {0x8120, 2}, {0x81, 1}, "a space is no trail byte"},
+        {"", {0, 0}, {0, 0}, "the terminator"},
+    };
+    for (const auto &c : cases) {
+        const auto *text = reinterpret_cast<const unsigned char *>(c.text);
+        const wl::char_read kept = wl::read_char<single>(text);
+        const wl::char_read paired = wl::read_char<trail_only>(text);
+        EXPECT_EQ(kept.code, c.kept.code) << c.why;
+        EXPECT_EQ(kept.length, c.kept.length) << c.why;
+        EXPECT_EQ(paired.code, c.trail_paired.code) << c.why;
+        EXPECT_EQ(paired.length, c.trail_paired.length) << c.why;
+        EXPECT_EQ(kept.at_end(), c.text[0] == 0) << c.why;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/position.h"
+#include "core/variant.h"
 #include "reference/position_reference.h"
 #include "support/dbcs_flag.h"
 #include "support/guarded.h"
@@ -19,14 +20,17 @@ TEST(PositionReference, AgreesWithTheWalkFromTheStart)
     std::mt19937 rng(seed);
     for (bool dbcs : {false, true}) {
         test::dbcs_flag flag(dbcs);
+        // The Korean build's walks use the gated tests, the Japanese build's
+        // the fixed Shift-JIS ones.
+        const reference::position_bytes is{.double_byte = dbcs || !wl::korean_build};
         for (int round = 0; round < 3000; ++round) {
             const std::string text = test::random_text(rng, 24);
             test::guarded_string s(text);
             const auto *bytes = reinterpret_cast<const unsigned char *>(s.data());
             for (int n = -2; n <= static_cast<int>(text.size()) + 2; ++n) {
-                ASSERT_EQ(wl::starts_double_byte_at(n, bytes), reference::starts_double_byte_at(n, bytes))
+                ASSERT_EQ(wl::starts_double_byte_at(n, bytes), reference::starts_double_byte_at(n, bytes, is))
                     << "seed " << seed << " dbcs " << dbcs << " offset " << n << " in " << test::show(text);
-                ASSERT_EQ(wl::is_second_byte_at(n, bytes), reference::is_second_byte_at(n, bytes))
+                ASSERT_EQ(wl::is_second_byte_at(n, bytes), reference::is_second_byte_at(n, bytes, is))
                     << "seed " << seed << " dbcs " << dbcs << " offset " << n << " in " << test::show(text);
             }
         }

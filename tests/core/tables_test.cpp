@@ -1,4 +1,5 @@
-// The byte tests at the edges of their ranges, and the DBCS flag's gate.
+// The byte tests beyond what the tables' compile-time checks pin, and the
+// DBCS flag's gate.
 #include <gtest/gtest.h>
 
 #include "core/chartables.h"
@@ -6,24 +7,9 @@
 
 namespace {
 
-TEST(ByteTests, ShiftJisLeadAndTrailEdges)
-{
-    for (unsigned b : {0x81u, 0x9Fu, 0xE0u, 0xFCu})
-        EXPECT_TRUE(wl::sjis_is_lead(static_cast<unsigned char>(b))) << std::hex << b;
-    for (unsigned b : {0x00u, 0x40u, 0x80u, 0xA0u, 0xDFu, 0xFDu, 0xFFu})
-        EXPECT_FALSE(wl::sjis_is_lead(static_cast<unsigned char>(b))) << std::hex << b;
-    for (unsigned b : {0x40u, 0x7Eu, 0x80u, 0xA1u, 0xFCu})
-        EXPECT_TRUE(wl::sjis_is_trail(static_cast<unsigned char>(b))) << std::hex << b;
-    for (unsigned b : {0x00u, 0x3Fu, 0x7Fu, 0xFDu, 0xFFu})
-        EXPECT_FALSE(wl::sjis_is_trail(static_cast<unsigned char>(b))) << std::hex << b;
-}
-
 TEST(ByteTests, PairTestUsesOnlyTheLow16Bits)
 {
-    EXPECT_TRUE(wl::sjis_is_pair(0x829F));
     EXPECT_TRUE(wl::sjis_is_pair(0x1829F));
-    EXPECT_FALSE(wl::sjis_is_pair(0x837F));
-    EXPECT_FALSE(wl::sjis_is_pair(0x0041));
     EXPECT_FALSE(wl::sjis_is_pair(0xA1A1));
 }
 

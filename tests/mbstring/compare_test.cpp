@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -14,6 +14,7 @@
 #include "reference/mbstring_reference.h"
 #include "support/api_env.h"
 #include "support/guarded.h"
+#include "support/random.h"
 #include "wordloom.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST(Compare, ExactResults)
 
 TEST(Compare, AStringEqualsItself)
 {
-    test::guarded_string a("Mixed\x82\xa0" "Case");
+    test::guarded_string a("Mixed\x82\xa0"
+                           "Case");
     EXPECT_EQ(mbstrcmp(a.str(), a.str()), 0);
     EXPECT_EQ(mbstricmp(a.str(), a.str()), 0);
     EXPECT_EQ(mbstrnicmp(a.str(), a.str(), 100), 0);
@@ -105,13 +107,8 @@ TEST(Compare, AgreesWithReferenceOnEveryShortString)
             expect_all_agree(a->str(), b->str(), 4);
 }
 
-// Seeded: WORDLOOM_TEST_SEED replays a run.
-unsigned test_seed()
-{
-    if (const char *env = std::getenv("WORDLOOM_TEST_SEED"))
-        return static_cast<unsigned>(std::strtoul(env, nullptr, 10));
-    return std::random_device{}();
-}
+// A fresh seed each run, unless WORDLOOM_TEST_SEED replays one.
+unsigned test_seed() { return test::test_seed(std::random_device{}()); }
 
 TEST(Compare, AgreesWithReferenceOnRandomStrings)
 {
@@ -151,7 +148,6 @@ TEST(Compare, AgreesWithReferenceOnRandomStrings)
     }
 }
 
-
 // Long strings, so that differences, case changes and ends fall on each
 // seam of the comparison: the bytes compared one by one at the start, the
 // 16-byte blocks and 64-byte rounds, the windows of 4 KiB and 16 KiB that
@@ -162,7 +158,8 @@ TEST(Compare, AgreesWithReferenceAcrossEverySeam)
     SCOPED_TRACE("WORDLOOM_TEST_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-    const std::string alphabet = "AZaz@[`{09 \x82\x83\xff" "KmQw";
+    const std::string alphabet = "AZaz@[`{09 \x82\x83\xff"
+                                 "KmQw";
     const std::size_t head = 8, window = 4096;
     const std::size_t seams[] = {head, head + 16, head + 64, head + window, head + 5 * window, 4095, 8192};
     const std::size_t unlimited = static_cast<std::size_t>(-1);

@@ -136,8 +136,8 @@ TEST_F(PosixTree, WildcardsSkipDotEntriesAndFollowByteOrder)
     tree_.make_file("a.txt");
     tree_.make_dir("b.txt");
     // '.' would come first and is a directory.
-    EXPECT_EQ(find("*").attribute, 0x20u);   // "B"
-    EXPECT_EQ(find("?").attribute, 0x20u);   // "B" before "b"
+    EXPECT_EQ(find("*").attribute, 0x20u);      // "B"
+    EXPECT_EQ(find("?").attribute, 0x20u);      // "B" before "b"
     EXPECT_EQ(find("*.txt").attribute, 0x20u);  // "a.txt" before "b.txt"
     EXPECT_EQ(find("b*").attribute, 0x10u);     // "b" before "b.txt"
 }

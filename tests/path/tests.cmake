@@ -24,8 +24,6 @@ add_executable(wordloom_osfs_posix_tests
     path/temp_tree.cpp
     ${PROJECT_SOURCE_DIR}/src/path/osfs/osfs_posix.cpp)
 target_include_directories(wordloom_osfs_posix_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
-# The services are the same in both builds; the step they use needs one.
-target_compile_definitions(wordloom_osfs_posix_tests PRIVATE WORDLOOM_VARIANT_JAPANESE)
 target_link_libraries(wordloom_osfs_posix_tests PRIVATE wordloom_test_support GTest::gtest_main)
 add_test(NAME posix-osfs COMMAND wordloom_osfs_posix_tests)
 set_tests_properties(posix-osfs PROPERTIES TIMEOUT 120)

@@ -1,4 +1,4 @@
-// The conversions to Shift-JIS step by step as their rules read, over a
+// The conversions to Shift-JIS one step at a time, over a
 // copy of the caller's whole string (its bytes and the terminator), so that
 // bytes left behind the new terminator are compared too.
 #pragma once

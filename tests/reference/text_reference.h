@@ -1,4 +1,4 @@
-// The word and sentence operations step by step as their rules read, over
+// The word and sentence operations one step at a time, over
 // std::string copies: the yardsticks of the text fuzzer.  Offsets stand for
 // pointers; -1 for null.
 #pragma once
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reference/mbstring_reference.h"
+#include "reference/search_reference.h"
 
 namespace reference {
 
@@ -24,13 +25,14 @@ inline unsigned char at(const std::string &s, long i)
     return i >= 0 && static_cast<std::size_t>(i) < s.size() ? static_cast<unsigned char>(s[i]) : 0;
 }
 
-// First occurrence of t in s at or after from, byte by byte, or -1.
+// First occurrence of t in s at or after from (0 up), byte by byte, or -1.
+// Neither holds a NUL.
 inline long find_bytes_from(const std::string &s, long from, const std::string &t)
 {
-    for (long start = from; start + static_cast<long>(t.size()) <= static_cast<long>(s.size()); ++start)
-        if (s.compare(static_cast<std::size_t>(start), t.size(), t) == 0)
-            return start;
-    return -1;
+    if (from > static_cast<long>(s.size()))
+        return -1;
+    const char *const found = find_bytes(s.c_str() + from, t.c_str());
+    return found == nullptr ? -1 : static_cast<long>(found - s.c_str());
 }
 
 // The sentence mark getSF finds in the text s (no terminator) from offset
@@ -95,10 +97,10 @@ inline int wordcheck(int rule, const std::string &s, long pos, long len)
 class word_splitter {
 public:
     struct word {
-        bool none = true;          // null
-        bool own_buffer = false;   // the Korean build's double-byte word
-        long at = -1;              // where it begins in the text
-        std::string own;           // the bytes of an own-buffer word
+        bool none = true;         // null
+        bool own_buffer = false;  // the Korean build's double-byte word
+        long at = -1;             // where it begins in the text
+        std::string own;          // the bytes of an own-buffer word
     };
 
     word_splitter(bool korean, bool lead_bytes_seen) : korean_(korean), leads_(lead_bytes_seen) {}
@@ -192,9 +194,7 @@ inline std::string gettoken(bool korean, bool lead_bytes_seen, int n, int mode, 
         return "";
     // The copy, its terminator and one spare zero byte.
     std::string w = text + std::string(2, '\0');
-    auto word_char = [&](long i) {
-        return ascii_alnum(at(w, i)) || (at(w, i) == '\'' && ascii_letter(at(w, i + 1)));
-    };
+    auto word_char = [&](long i) { return ascii_alnum(at(w, i)) || (at(w, i) == '\'' && ascii_letter(at(w, i + 1))); };
     long q = anchor;
     if (korean)
         while (q >= 0 && word_char(q))
@@ -245,8 +245,7 @@ inline std::string gettoken(bool korean, bool lead_bytes_seen, int n, int mode, 
 
 // Rekkc; codes the table does not list, and starts outside the text, give
 // the not-found answer of the code's sign.
-inline int rekkc(int code, int fold, int rule, int pos, int extra, const std::string &text,
-                 const std::string &phrase)
+inline int rekkc(int code, int fold, int rule, int pos, int extra, const std::string &text, const std::string &phrase)
 {
     const int found = code <= 0 ? 1 : 0;
     const int not_found = 1 - found;

@@ -12,6 +12,7 @@
 #include "reference/search_reference.h"
 #include "support/api_env.h"
 #include "support/guarded.h"
+#include "support/random.h"
 #include "support/memmem.h"
 #include "wordloom.h"
 
@@ -143,8 +144,8 @@ TEST_F(BmTest, PatternShorterThanThePreparedOneFindsNothing)
 // Seeds to run: WORDLOOM_TEST_SEED replays one, otherwise a fixed few.
 std::vector<unsigned> random_seeds()
 {
-    if (const char *value = std::getenv("WORDLOOM_TEST_SEED"))
-        return {static_cast<unsigned>(std::strtoul(value, nullptr, 0))};
+    if (const std::optional<std::uint32_t> seed = test::seed_from_environment())
+        return {*seed};
     return {1, 2, 3, 4, 5, 6, 7, 8};
 }
 

@@ -21,10 +21,7 @@ std::size_t page_size()
     GetSystemInfo(&info);
     return info.dwPageSize;
 }
-void *map_pages(std::size_t size)
-{
-    return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-}
+void *map_pages(std::size_t size) { return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); }
 void protect_page(void *page, std::size_t size)
 {
     DWORD old;
@@ -58,10 +55,7 @@ guarded_buffer::guarded_buffer(std::size_t size, unsigned char fill) : size_(siz
     std::memset(data_, fill, size);
 }
 
-guarded_buffer::~guarded_buffer()
-{
-    unmap_pages(mapping_, mapping_size_);
-}
+guarded_buffer::~guarded_buffer() { unmap_pages(mapping_, mapping_size_); }
 
 guarded_string::guarded_string(std::string_view text) : guarded_buffer(text.size() + 1)
 {

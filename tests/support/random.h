@@ -1,19 +1,33 @@
 // Seeded random input for differential tests.  The seed comes from
-// WORDLOOM_TEST_SEED when set, so a failure can be replayed; tests print it.
+// WORDLOOM_TEST_SEED when set, so a failure can be replayed, and is printed.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace test {
 
-inline std::uint32_t test_seed(std::uint32_t fallback)
+inline std::optional<std::uint32_t> seed_from_environment()
 {
     const char *value = std::getenv("WORDLOOM_TEST_SEED");
-    return value != nullptr ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 0)) : fallback;
+    if (value == nullptr)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(std::strtoul(value, nullptr, 0));
+}
+
+// The environment's seed, or fallback; printed, so that any run can be
+// replayed.
+inline std::uint32_t test_seed(std::uint32_t fallback)
+{
+    const std::uint32_t seed = seed_from_environment().value_or(fallback);
+    std::printf("random seed %lu (replay with WORDLOOM_TEST_SEED=%lu)\n", static_cast<unsigned long>(seed),
+                static_cast<unsigned long>(seed));
+    return seed;
 }
 
 // Bytes that make double-byte text hard: lead bytes (0x81, 0x9F, 0xE0, 0xFC),
@@ -22,7 +36,7 @@ inline std::uint32_t test_seed(std::uint32_t fallback)
 inline const std::vector<unsigned char> &hostile_bytes()
 {
     static const std::vector<unsigned char> bytes = {0x81, 0x82, 0x88, 0x9F, 0xE0, 0xFC, 0x40, 0x41, 0x5C, 0x61,
-                                                     0x7F, 0x80, 0xA0, 0xB1, 0xDF, 0xFD, 0xFF, ' ', '.', 'a'};
+                                                     0x7F, 0x80, 0xA0, 0xB1, 0xDF, 0xFD, 0xFF, ' ',  '.',  'a'};
     return bytes;
 }
 

@@ -6,8 +6,10 @@
 #include <random>
 #include <string>
 
+#include "reference/search_reference.h"
 #include "support/api_env.h"
 #include "support/guarded.h"
+#include "support/random.h"
 #include "text/sentence.h"
 
 namespace {
@@ -17,10 +19,8 @@ const unsigned char *u(const char *s) { return reinterpret_cast<const unsigned c
 // Byte by byte, obviously right.
 long naive_find(const std::string &s, const std::string &t)
 {
-    for (std::size_t i = 0; i + t.size() <= s.size(); ++i)
-        if (s.compare(i, t.size(), t) == 0)
-            return static_cast<long>(i);
-    return -1;
+    const char *const found = reference::find_bytes(s.c_str(), t.c_str());
+    return found == nullptr ? -1 : static_cast<long>(found - s.c_str());
 }
 
 long found_at(const test::guarded_string &s, const std::string &t)
@@ -55,8 +55,8 @@ TEST(FindSubstring, Cases)
 
 TEST(FindSubstring, AgreesWithByteByByteSearch)
 {
-    const char *env = std::getenv("WORDLOOM_TEST_SEED");
-    const unsigned seed = env != nullptr ? static_cast<unsigned>(std::strtoul(env, nullptr, 10)) : 20240601u;
+    const std::uint32_t seed = test::test_seed(20240601u);
+    SCOPED_TRACE("WORDLOOM_TEST_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
     const std::string alphabet = "ab\x82 ";
     auto make = [&](std::size_t max) {

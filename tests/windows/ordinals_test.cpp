@@ -39,7 +39,8 @@ TEST(Ordinals, TheTwoBuildsAnswerTheirOwnIdentity)
     for (const auto &[dll, type] : {std::pair{"wordloom-ko.dll", 3}, std::pair{"wordloom-ja.dll", 0}}) {
         HMODULE module = LoadLibraryA(dll);
         ASSERT_NE(module, nullptr) << dll;
-        auto cw_ex_type = reinterpret_cast<int (*)()>(reinterpret_cast<void *>(GetProcAddress(module, MAKEINTRESOURCEA(1))));
+        auto cw_ex_type =
+            reinterpret_cast<int (*)()>(reinterpret_cast<void *>(GetProcAddress(module, MAKEINTRESOURCEA(1))));
         ASSERT_NE(cw_ex_type, nullptr);
         EXPECT_EQ(cw_ex_type(), type) << dll;
         FreeLibrary(module);

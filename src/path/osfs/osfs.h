@@ -49,8 +49,7 @@ inline constexpr search_handle no_search = -1;
 // attribute holds the attributes of the entry found.  handle is set only when a search was opened (on
 // no_error, and possibly with another result such as error_eas_didnt_fit);
 // the caller closes every handle it gets with find_close.
-result find_first(const char *name, std::uint32_t mask, search_handle &handle,
-                  std::uint32_t &attribute) noexcept;
+result find_first(const char *name, std::uint32_t mask, search_handle &handle, std::uint32_t &attribute) noexcept;
 void find_close(search_handle handle) noexcept;
 
 }  // namespace wl::osfs

@@ -26,6 +26,7 @@
 
 #include <cstring>
 
+#include "core/bytes.h"
 #include "core/charstep.h"
 #include "path/osfs/osfs.h"
 
@@ -60,6 +61,9 @@ bool allowed(std::uint32_t attribute, std::uint32_t mask) noexcept
     return (attribute & (attr_hidden | attr_system | attr_directory) & ~mask) == 0;
 }
 
+// A lone lead byte before the terminator is kept as a byte of the name.
+constexpr walk_rule name_chars{.lead = lead_test::sjis, .at_terminator = lone_lead::single};
+
 // name as a POSIX path in out; false when it does not fit.
 bool to_posix_path(const char *name, char *out, std::size_t size) noexcept
 {
@@ -67,10 +71,8 @@ bool to_posix_path(const char *name, char *out, std::size_t size) noexcept
     if (p[0] == 'C' && p[1] == ':')
         p += 2;
     std::size_t n = 0;
-    while (*p != 0) {
-        const char_read c = sjis_read_char(p);
-        // A lone lead byte before the terminator reads as length 1: keep it.
-        const std::size_t count = static_cast<std::size_t>(c.length);
+    for (char_read c = read_char<name_chars>(p); !c.at_end(); p += c.length, c = read_char<name_chars>(p)) {
+        const auto count = static_cast<std::size_t>(c.length);
         if (n + count >= size)
             return false;
         if (c.code == 0x5C)
@@ -78,7 +80,6 @@ bool to_posix_path(const char *name, char *out, std::size_t size) noexcept
         else
             std::memcpy(out + n, p, count);
         n += count;
-        p += count;
     }
     out[n] = '\0';
     return true;
@@ -132,8 +133,7 @@ private:
 
 // The first name in byte order in directory that matches pattern and can be
 // read, with its attributes.
-result find_match(const char *directory, const char *pattern, std::uint32_t mask,
-                  std::uint32_t &attribute) noexcept
+result find_match(const char *directory, const char *pattern, std::uint32_t mask, std::uint32_t &attribute) noexcept
 {
     DIR *d = opendir(directory);
     if (d == nullptr)
@@ -181,8 +181,7 @@ result query_current_dir(char *buffer, std::size_t size) noexcept
     return no_error;
 }
 
-result find_first(const char *name, std::uint32_t mask, search_handle &handle,
-                  std::uint32_t &attribute) noexcept
+result find_first(const char *name, std::uint32_t mask, search_handle &handle, std::uint32_t &attribute) noexcept
 {
     char path[PATH_MAX];
     if (!to_posix_path(name, path, sizeof path))
@@ -193,8 +192,7 @@ result find_first(const char *name, std::uint32_t mask, search_handle &handle,
     result found = error_file_not_found;
     if (std::strpbrk(component, "*?") == nullptr) {
         std::uint32_t entry_attribute = 0;
-        if (path[0] != '\0' && attributes_of(AT_FDCWD, path, entry_attribute) &&
-            allowed(entry_attribute, mask)) {
+        if (path[0] != '\0' && attributes_of(AT_FDCWD, path, entry_attribute) && allowed(entry_attribute, mask)) {
             attribute = entry_attribute;
             found = no_error;
         }

@@ -27,15 +27,9 @@ bool allowed(std::uint32_t attribute, std::uint32_t mask) noexcept
 
 }  // namespace
 
-int current_drive() noexcept
-{
-    return _getdrive();
-}
+int current_drive() noexcept { return _getdrive(); }
 
-bool select_drive(int drive) noexcept
-{
-    return drive >= 1 && drive <= 26 && _chdrive(drive) == 0;
-}
+bool select_drive(int drive) noexcept { return drive >= 1 && drive <= 26 && _chdrive(drive) == 0; }
 
 // _getdcwd gives "X:\DIR"; the service gives "DIR", so the first three
 // bytes are dropped.
@@ -54,8 +48,7 @@ result query_current_dir(char *buffer, std::size_t size) noexcept
     return no_error;
 }
 
-result find_first(const char *name, std::uint32_t mask, search_handle &handle,
-                  std::uint32_t &attribute) noexcept
+result find_first(const char *name, std::uint32_t mask, search_handle &handle, std::uint32_t &attribute) noexcept
 {
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA(name, &entry);

@@ -1,0 +1,43 @@
+// EUC-JP to Shift-JIS, a byte or a pair at a time, after whatever a kernel
+// has done.
+#include <cstring>
+
+#include "convert/jis_escapes.h"
+#include "convert/to_sjis.h"
+
+namespace wl {
+
+namespace {
+
+// The EUC-JP pair b0 b1 in Shift-JIS.  Subtracting 0x8080 as one 16-bit
+// value lets a second byte below 0x80 borrow from the first, which lands
+// outside the JIS range, so such a pair is no code.
+std::uint16_t euc_pair_to_sjis(unsigned b0, unsigned b1) noexcept
+{
+    return jis_to_sjis(static_cast<std::uint16_t>((b0 << 8 | b1) - 0x8080u));
+}
+
+}  // namespace
+
+unsigned char *euc_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept
+{
+    // An invalid pair writes zeros, so the end must be known beforehand for
+    // the walk to go on behind them.
+    const std::size_t n = std::strlen(reinterpret_cast<const char *>(s));
+    for (std::size_t i = with.euc_blocks(s, n); i < n;) {
+        if (!euc_is_lead(s[i])) {
+            ++i;
+        } else if (i + 1 == n) {
+            s[i] = 0;
+            break;
+        } else {
+            put_pair(s + i, euc_pair_to_sjis(s[i], s[i + 1]));
+            i += 2;
+        }
+    }
+    return s;
+}
+
+unsigned char *euc_to_sjis(unsigned char *s) noexcept { return euc_to_sjis(s, to_sjis_implementations().back()); }
+
+}  // namespace wl

@@ -1,0 +1,126 @@
+// How far two strings agree, 16 bytes at a time.  No block is loaded before
+// the C library has said that both strings hold all of it: strnlen
+// measures both over a window of growing size, blocks known to lie inside
+// both find the first (folded) difference, and single bytes finish the
+// window.
+#include "mbstring/compare_vector.h"
+
+#if WORDLOOM_VECTOR
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "core/bytes.h"
+#include "mbstring/casemap.h"
+
+namespace wl {
+
+namespace {
+
+// The windows start at a size where the call overhead no longer shows and
+// grow fourfold, so a scan never measures more than four times the bytes
+// it had to.
+constexpr std::size_t first_window = 4096;
+constexpr std::size_t last_window = 1 << 18;
+
+constexpr std::size_t block = 16;
+#if defined(__GNUC__) && !defined(__clang__)
+// Without SSE (the i686 baseline) GCC warns that passing these vectors by
+// value differs from SSE builds; they never leave this file, so no caller
+// compiled elsewhere can see the difference.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+using bytes16 = unsigned char __attribute__((vector_size(block)));
+using signed16 = signed char __attribute__((vector_size(block)));
+using halves = std::uint64_t __attribute__((vector_size(block)));
+
+unsigned fold_byte(unsigned char b, bool fold) noexcept { return fold ? ascii_tolower(b) : b; }
+
+bytes16 load(const unsigned char *p) noexcept
+{
+    bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// All-ones lanes where x and y compare equal: as they stand, or with A-Z
+// counting as a-z.  Folded, two bytes are equal when they are, or when they
+// differ only in bit 0x20 and that bit set makes a letter.
+template <bool fold>
+bytes16 equal_lanes(bytes16 x, bytes16 y) noexcept
+{
+    const bytes16 same = std::bit_cast<bytes16>(x == y);
+    if constexpr (!fold) {
+        return same;
+    } else {
+        const bytes16 case_apart = std::bit_cast<bytes16>((x ^ y) == 0x20);
+        // 'a' + 0x1F is the smallest signed byte, so one signed comparison
+        // tells 'a' to 'z' from everything else.
+        const signed16 shifted = std::bit_cast<signed16>((x | 0x20) + 0x1F);
+        const bytes16 letter = std::bit_cast<bytes16>(shifted < static_cast<signed char>(-128 + 26));
+        return same | (case_apart & letter);
+    }
+}
+
+bool all_equal(bytes16 lanes) noexcept
+{
+    const halves h = std::bit_cast<halves>(lanes);
+    return (h[0] & h[1]) == ~std::uint64_t{0};
+}
+
+// The first index below k where a and b differ (folded), or k.  All k
+// bytes of both are inside their strings.
+template <bool fold>
+std::size_t first_difference(const unsigned char *a, const unsigned char *b, std::size_t k) noexcept
+{
+    std::size_t i = 0;
+    // Four blocks a round keep the compare units busy; the round that
+    // fails is searched again block by block.
+    for (; i + 4 * block <= k; i += 4 * block) {
+        const bytes16 e = equal_lanes<fold>(load(a + i), load(b + i)) &
+                          equal_lanes<fold>(load(a + i + block), load(b + i + block)) &
+                          equal_lanes<fold>(load(a + i + 2 * block), load(b + i + 2 * block)) &
+                          equal_lanes<fold>(load(a + i + 3 * block), load(b + i + 3 * block));
+        if (!all_equal(e))
+            break;
+    }
+    for (; i + block <= k; i += block)
+        if (!all_equal(equal_lanes<fold>(load(a + i), load(b + i))))
+            break;
+    for (; i < k; ++i)
+        if (fold_byte(a[i], fold) != fold_byte(b[i], fold))
+            return i;
+    return k;
+}
+
+template <bool fold>
+std::size_t equal_prefix(const unsigned char *a, const unsigned char *b, std::size_t limit) noexcept
+{
+    std::size_t done = 0;
+    for (std::size_t window = first_window;; window = window < last_window ? 4 * window : window) {
+        const std::size_t remaining = limit - done;
+        const std::size_t w = remaining < window ? remaining : window;
+        const std::size_t la = strnlen(chars(a + done), w);
+        const std::size_t k = strnlen(chars(b + done), la);
+        // The k bytes are inside both strings; at k one of them has ended,
+        // or the window has.
+        const std::size_t d = first_difference<fold>(a + done, b + done, k);
+        if (d < k || k < w)
+            return done + d;
+        done += w;
+        if (done == limit)
+            return done;
+    }
+}
+
+}  // namespace
+
+std::size_t equal_prefix_vector(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept
+{
+    return fold ? equal_prefix<true>(a, b, limit) : equal_prefix<false>(a, b, limit);
+}
+
+}  // namespace wl
+
+#endif

@@ -1,0 +1,52 @@
+// Every conversion implementation compiled in (scalar, SSE2, ...) against
+// the step-by-step references on long seeded random strings, each ending
+// right before a guard page; the whole buffer is compared, so bytes left
+// behind the new terminator count too.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "convert/convert_text.h"
+#include "convert/to_sjis.h"
+#include "reference/convert_reference.h"
+#include "support/guarded.h"
+#include "support/random.h"
+#include "support/show.h"
+
+namespace {
+
+using convert_fn = unsigned char *(*)(unsigned char *, const wl::to_sjis_implementation &) noexcept;
+
+void every_implementation_agrees(convert_fn convert, std::string (*expect)(std::string),
+                                 std::string (*text)(std::mt19937 &, std::size_t))
+{
+    const std::uint32_t seed = test::test_seed(20261216);
+    SCOPED_TRACE("WORDLOOM_TEST_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 400; ++round) {
+        // Short strings end inside the first blocks; long ones run the
+        // kernels for thousands of bytes before they hand over.
+        const std::size_t length = round < 200 ? static_cast<std::size_t>(round) : test::below(rng, 5000);
+        const std::string input = text(rng, length);
+        const std::string expected = expect(input + '\0');
+        for (const wl::to_sjis_implementation &with : wl::to_sjis_implementations()) {
+            SCOPED_TRACE(with.name);
+            test::guarded_string s(input);
+            convert(reinterpret_cast<unsigned char *>(s.str()), with);
+            ASSERT_EQ(s.bytes(), expected) << test::show(input);
+        }
+    }
+}
+
+TEST(ConvertImplementations, EucAgreesWithTheReference)
+{
+    every_implementation_agrees(wl::euc_to_sjis, reference::euc_to_sjis, test::euc_text);
+}
+
+TEST(ConvertImplementations, JisAgreesWithTheReference)
+{
+    every_implementation_agrees(wl::jis_text_to_sjis, reference::jis_to_sjis_text, test::jis_text);
+}
+
+}  // namespace
