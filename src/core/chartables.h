@@ -74,9 +74,15 @@ inline constexpr unsigned char sj_halfwidth_kana_punct = 0x08;
 // Shift-JIS (code page 932) byte classes, as encoding references give the
 // ranges.  Every lead byte is also a trail byte; the half-width kana bytes
 // are trail bytes that stand alone when they start a character.
-inline constexpr byte_range sjis_ranges[] = {
+// The lead ranges on their own serve the vector kernels, which test ranges
+// instead of looking bytes up.
+inline constexpr byte_range sjis_lead_ranges[] = {
     {0x81, 0x9F, sj_lead},
     {0xE0, 0xFC, sj_lead},
+};
+inline constexpr byte_range sjis_ranges[] = {
+    sjis_lead_ranges[0],
+    sjis_lead_ranges[1],
     {0x40, 0x7E, sj_trail},
     {0x80, 0xFC, sj_trail},
     {0xA1, 0xA5, sj_halfwidth_kana_punct},
