@@ -42,14 +42,11 @@ struct tokenizer_rules {
 };
 
 // The Korean build cuts a lone lead byte off the string when a scan reaches
-// it, but leaves one at the end of the delimiter string in place.  It walks
-// characters only while the flag is set, when the gated lead test is the
-// Shift-JIS one; naming that test keeps the flag out of the walk's loop,
-// where every byte written could have changed it.
+// it, but leaves one at the end of the delimiter string in place.
 constexpr tokenizer_rules korean_rules{
     .bytes_per_thread_without_dbcs = true,
-    .chars = {.lead = wl::lead_test::sjis, .at_terminator = wl::lone_lead::cut},
-    .delimiter_chars = {.lead = wl::lead_test::sjis, .at_terminator = wl::lone_lead::ends},
+    .chars = wl::dbcs_cutting_chars,
+    .delimiter_chars = {.lead = wl::lead_test::gated, .at_terminator = wl::lone_lead::ends},
 };
 constexpr tokenizer_rules japanese_rules{
     .bytes_per_thread_without_dbcs = false,
