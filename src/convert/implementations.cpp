@@ -1,5 +1,6 @@
 // The conversion implementations compiled into this build.
 #include "convert/to_sjis.h"
+#include "convert/to_sjis_avx2.h"
 #include "convert/to_sjis_sse2.h"
 
 namespace wl {
@@ -14,10 +15,31 @@ constexpr to_sjis_implementation implementations[] = {
 #if WORDLOOM_SSE2
     {"sse2", euc_blocks_sse2, jis_blocks_sse2},
 #endif
+#if WORDLOOM_AVX2
+    // 7-bit JIS stays with SSE2: its steps end at escapes, and between the
+    // escapes of ordinary text wider blocks gained nothing.
+    {"avx2", euc_blocks_avx2, jis_blocks_sse2},
+#endif
 };
+
+// The implementations this processor runs; the AVX2 one is last, and so
+// the exports', only where the processor has AVX2.  Chosen once.
+std::span<const to_sjis_implementation> runnable() noexcept
+{
+    std::span<const to_sjis_implementation> all = implementations;
+#if WORDLOOM_AVX2
+    if (!processor_has_avx2())
+        return all.first(all.size() - 1);
+#endif
+    return all;
+}
 
 }  // namespace
 
-std::span<const to_sjis_implementation> to_sjis_implementations() noexcept { return implementations; }
+std::span<const to_sjis_implementation> to_sjis_implementations() noexcept
+{
+    static const std::span<const to_sjis_implementation> chosen = runnable();
+    return chosen;
+}
 
 }  // namespace wl

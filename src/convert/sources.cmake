@@ -3,6 +3,7 @@ list(APPEND wordloom_sources
     convert/jis_text_to_sjis.cpp
     convert/euc_sse2.cpp
     convert/jis_sse2.cpp
+    convert/euc_avx2.cpp
     convert/implementations.cpp
     convert/euc2sjis.cpp
     convert/jis2sjis.cpp

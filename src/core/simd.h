@@ -16,3 +16,26 @@
 #else
 #define WORDLOOM_VECTOR 0
 #endif
+
+// x86 processors are asked at run time whether they have AVX2; kernels for
+// it are compiled for that instruction set alone and called only where the
+// answer is yes.
+#if defined(__GNUC__) && defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define WORDLOOM_AVX2_DISPATCH 1
+#define WORDLOOM_TARGET_AVX2 __attribute__((target("avx2")))
+
+namespace wl {
+
+// Whether this processor runs AVX2 instructions; asked once.
+bool processor_has_avx2() noexcept;
+
+}  // namespace wl
+#else
+#define WORDLOOM_AVX2_DISPATCH 0
+#endif
+
+#if WORDLOOM_SSE2 && WORDLOOM_AVX2_DISPATCH
+#define WORDLOOM_AVX2 1
+#else
+#define WORDLOOM_AVX2 0
+#endif

@@ -1,6 +1,7 @@
 list(APPEND wordloom_sources
     core/load.cpp
     core/position.cpp
+    core/simd.cpp
     core/CwExType.cpp
     core/GetExDllVersion.cpp
     core/GetLanguage.cpp

@@ -65,14 +65,55 @@ bool is_delimiter(wl::mbchar code, const unsigned char *delimiters) noexcept
     return false;
 }
 
+// Value v is bit v % 8 of byte v / 8.
+struct byte_set {
+    unsigned char bits[32] = {};
+    void add(unsigned char b) noexcept { bits[b >> 3] |= static_cast<unsigned char>(1u << (b & 7)); }
+    bool has(unsigned char b) const noexcept { return (bits[b >> 3] >> (b & 7) & 1) != 0; }
+};
+
+// The delimiter characters of one call.  A single-byte character of the
+// text is looked up in a set of the single-byte delimiters, so most of the
+// text costs one lookup; a double-byte one is compared with each delimiter
+// character, as there are few.  A single-byte delimiter is never a lead
+// byte (a lead byte before the terminator ends the delimiters), and a
+// double-byte code never equals a single byte's, so the two never mix.
+template <wl::walk_rule delimiter_chars>
+class delimiter_set {
+public:
+    explicit delimiter_set(const unsigned char *delimiters) noexcept : all_(delimiters)
+    {
+        for (char_read d = wl::read_char<delimiter_chars>(delimiters); !d.at_end();
+             delimiters += d.length, d = wl::read_char<delimiter_chars>(delimiters)) {
+            if (d.length == 1)
+                singles_.add(static_cast<unsigned char>(d.code));
+            else
+                has_pairs_ = true;
+        }
+    }
+
+    bool has(char_read c) const noexcept
+    {
+        if (c.length == 1)
+            return singles_.has(static_cast<unsigned char>(c.code));
+        return has_pairs_ && is_delimiter<delimiter_chars>(c.code, all_);
+    }
+
+private:
+    byte_set singles_;
+    const unsigned char *all_;
+    bool has_pairs_ = false;
+};
+
 template <wl::walk_rule chars, wl::walk_rule delimiter_chars>
 unsigned char *char_tokenize(unsigned char *s, const unsigned char *delimiters, unsigned char *&resume) noexcept
 {
     unsigned char *p = s != nullptr ? s : resume;
     if (p == nullptr)
         return nullptr;
+    const delimiter_set<delimiter_chars> delimiter(delimiters);
     char_read c = wl::read_char<chars>(p);
-    while (!c.at_end() && is_delimiter<delimiter_chars>(c.code, delimiters)) {
+    while (!c.at_end() && delimiter.has(c)) {
         p += c.length;
         c = wl::read_char<chars>(p);
     }
@@ -83,7 +124,7 @@ unsigned char *char_tokenize(unsigned char *s, const unsigned char *delimiters, 
     do {
         p += c.length;
         c = wl::read_char<chars>(p);
-    } while (!c.at_end() && !is_delimiter<delimiter_chars>(c.code, delimiters));
+    } while (!c.at_end() && !delimiter.has(c));
     if (c.at_end()) {
         resume = nullptr;
         return token;
@@ -93,13 +134,6 @@ unsigned char *char_tokenize(unsigned char *s, const unsigned char *delimiters, 
     resume = p + c.length;
     return token;
 }
-
-// Value v is bit v % 8 of byte v / 8.
-struct byte_set {
-    unsigned char bits[32] = {};
-    void add(unsigned char b) noexcept { bits[b >> 3] |= static_cast<unsigned char>(1u << (b & 7)); }
-    bool has(unsigned char b) const noexcept { return (bits[b >> 3] >> (b & 7) & 1) != 0; }
-};
 
 unsigned char *byte_tokenize(unsigned char *s, const unsigned char *delimiters) noexcept
 {

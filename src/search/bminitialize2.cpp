@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "core/charstep.h"
+#include "core/bytes.h"
 #include "search/boyer_moore.h"
 
 // bminitialize2 (ordinal 19)

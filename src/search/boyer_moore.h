@@ -1,4 +1,13 @@
-// Boyer-Moore search with the bad-character rule, over prepared slots.
+// The two prepared search slots, one behind bminitialize and bmstrstr, the
+// other behind bminitialize2 and bmstrstr2.  Preparing a slot still builds the Boyer-Moore bad-character
+// table (for each byte value, how far the pattern may move when that byte
+// stops a comparison), since that table is the slot's prepared state.  The
+// search itself no longer walks it: every bad-character shift stops short
+// of the leftmost occurrence, so the answer is the leftmost occurrence of
+// the pattern's bytes, and the shared byte search finds that faster on
+// ordinary text (a filter over 16 or 32 positions at a time on two probe
+// bytes chosen when the slot is prepared) and in linear time on any text,
+// where the skip loop was quadratic on text made to defeat it.
 #pragma once
 
 #include <array>
@@ -29,7 +38,6 @@ void bm_prepare(bm_slot &slot, const unsigned char *pattern) noexcept;
 // The leftmost occurrence in text of the slot's pattern, whose first
 // slot.length bytes pattern must hold.  An empty slot gives text itself; a
 // pattern that ends before slot.length bytes cannot occur and gives null.
-const unsigned char *bm_search(const bm_slot &slot, const unsigned char *text,
-                               const unsigned char *pattern) noexcept;
+const unsigned char *bm_search(const bm_slot &slot, const unsigned char *text, const unsigned char *pattern) noexcept;
 
 }  // namespace wl

@@ -16,6 +16,8 @@
 #include <array>
 #include <cstring>
 
+#include "core/simd.h"
+
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -240,11 +242,9 @@ scan_result scan_sse2(const probe_scan &s, std::size_t c, std::size_t known) noe
     return {c, false};
 }
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define WORDLOOM_HAVE_AVX2_SCAN 1
+#if WORDLOOM_AVX2_DISPATCH
 // The same, 32 positions at a time, for processors with AVX2.
-__attribute__((target("avx2"))) scan_result scan_avx2(const probe_scan &s, std::size_t c,
-                                                      std::size_t known) noexcept
+WORDLOOM_TARGET_AVX2 scan_result scan_avx2(const probe_scan &s, std::size_t c, std::size_t known) noexcept
 {
     const __m256i near_byte = _mm256_set1_epi8(static_cast<char>(s.near_byte));
     const __m256i far_byte = _mm256_set1_epi8(static_cast<char>(s.far_byte));
@@ -266,9 +266,8 @@ using block_scan = scan_result (*)(const probe_scan &, std::size_t, std::size_t)
 // The widest block scan the processor runs; none without SSE2.
 block_scan widest_block_scan() noexcept
 {
-#if defined(WORDLOOM_HAVE_AVX2_SCAN)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+#if WORDLOOM_AVX2_DISPATCH
+    if (processor_has_avx2())
         return scan_avx2;
 #endif
 #if defined(__SSE2__)

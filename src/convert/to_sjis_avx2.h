@@ -1,0 +1,18 @@
+// The AVX2 conversion kernels, compiled where the processor can be asked
+// for AVX2 and run only where it has it.
+#pragma once
+
+#include "convert/to_sjis.h"
+#include "core/simd.h"
+
+#if WORDLOOM_AVX2
+
+namespace wl {
+
+// EUC-JP 32 bytes at a time, while a whole block lies before the
+// terminator.
+WORDLOOM_TARGET_AVX2 std::size_t euc_blocks_avx2(unsigned char *s, std::size_t n) noexcept;
+
+}  // namespace wl
+
+#endif
