@@ -52,12 +52,10 @@ __m128i in_range(__m128i v, unsigned char low, unsigned char high) noexcept
 // The lead bytes among the 16 bytes at p, as a mask of 0xFF bytes.
 __m128i leads_at(const unsigned char *p) noexcept
 {
-    // The first two Shift-JIS ranges are the lead bytes.
-    using wl::sjis_ranges;
-    static_assert(sjis_ranges[0].bits == wl::sj_lead && sjis_ranges[1].bits == wl::sj_lead);
+    using wl::sjis_lead_ranges;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    return _mm_or_si128(in_range(v, sjis_ranges[0].low, sjis_ranges[0].high),
-                        in_range(v, sjis_ranges[1].low, sjis_ranges[1].high));
+    return _mm_or_si128(in_range(v, sjis_lead_ranges[0].low, sjis_lead_ranges[0].high),
+                        in_range(v, sjis_lead_ranges[1].low, sjis_lead_ranges[1].high));
 }
 
 // Bit i set where byte i of the 16 at p is not a lead byte.
