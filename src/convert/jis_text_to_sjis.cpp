@@ -7,36 +7,29 @@
 
 namespace wl {
 
+namespace {
+
+// Whether the walk has reached the terminator: outside a run at it, or
+// inside one with no closing sequence and less than a pair before it (a
+// byte left of an unfinished pair is dropped).
+bool at_terminator(const jis_walk &at) noexcept
+{
+    if (!at.in_run)
+        return at.r[0] == 0;
+    if (at.paired && at_run_end(at.r))
+        return false;
+    return at.r[0] == 0 || at.r[1] == 0;
+}
+
+}  // namespace
+
 unsigned char *jis_text_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept
 {
     const unsigned char *const end = s + std::strlen(reinterpret_cast<const char *>(s));
-    auto [r, w, in_run, paired] = with.jis_blocks({s, s, false, false}, end);
-    for (;;) {
-        if (!in_run) {
-            if (*r == 0)
-                break;
-            if (at_run_start(r)) {
-                r += 3;
-                in_run = true;
-                paired = false;
-            } else {
-                *w++ = *r++;
-            }
-        } else if (paired && at_run_end(r)) {
-            r += 3;
-            in_run = false;
-        } else {
-            // A run that reaches the terminator ends there, a byte left of
-            // an unfinished pair dropped.
-            if (r[0] == 0 || r[1] == 0)
-                break;
-            put_pair(w, jis_to_sjis(static_cast<std::uint16_t>(r[0] << 8 | r[1])));
-            r += 2;
-            w += 2;
-            paired = true;
-        }
-    }
-    *w = 0;
+    jis_walk at = with.jis_blocks({s, s, false, false}, end);
+    while (!at_terminator(at))
+        jis_step(at);
+    *at.w = 0;
     return s;
 }
 

@@ -16,6 +16,21 @@ bool processor_has_avx2() noexcept
     return has;
 }
 
+#if WORDLOOM_AVX512
+bool processor_has_avx512_bytes() noexcept
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        // The compiler's answers include whether the system saves the
+        // 512-bit registers.
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+               __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("popcnt");
+    }();
+    return has;
+}
+#endif
+
 }  // namespace wl
 
 #endif

@@ -39,3 +39,20 @@ bool processor_has_avx2() noexcept;
 #else
 #define WORDLOOM_AVX2 0
 #endif
+
+// 64-bit x86 processors are asked the same for AVX-512 with its byte
+// instructions (BW, VBMI, VBMI2), together with BMI2 and carry-less
+// multiplication, which the kernels for it use on their 64-bit masks.
+#if WORDLOOM_AVX2 && defined(__x86_64__)
+#define WORDLOOM_AVX512 1
+#define WORDLOOM_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi2,pclmul,popcnt")))
+
+namespace wl {
+
+// Whether this processor runs all of those; asked once.
+bool processor_has_avx512_bytes() noexcept;
+
+}  // namespace wl
+#else
+#define WORDLOOM_AVX512 0
+#endif

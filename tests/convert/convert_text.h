@@ -82,4 +82,32 @@ inline std::string jis_text(std::mt19937 &rng, std::size_t length)
     return s;
 }
 
+// 7-bit JIS as mail and news carry it: ASCII words, and runs of pairs
+// opened and closed by the usual escapes, with now and then a piece of the
+// text above (a stray escape, a run closed at once, an odd byte in a run),
+// so that long stretches take the kernels' fast steps and the odd piece
+// lands at every place of a block.
+inline std::string ordinary_jis_text(std::mt19937 &rng, std::size_t length)
+{
+    std::string s;
+    while (s.size() < length) {
+        switch (below(rng, 12)) {
+        case 0:
+            s += jis_text(rng, below(rng, 6));
+            break;
+        case 1:
+            s += pick_bytes(rng, 1 + below(rng, 3), "\r\n");
+            break;
+        default:
+            s += pick_bytes(rng, below(rng, 9), "abcdefgh ,.0123");
+            s += below(rng, 2) == 0 ? "\x1b$B" : "\x1b$@";
+            s += bytes_between(rng, 2 + 2 * below(rng, 20), 0x21, 0x7E);
+            s += below(rng, 2) == 0 ? "\x1b(B" : "\x1b(J";
+            break;
+        }
+    }
+    s.resize(length);
+    return s;
+}
+
 }  // namespace test

@@ -49,4 +49,9 @@ TEST(ConvertImplementations, JisAgreesWithTheReference)
     every_implementation_agrees(wl::jis_text_to_sjis, reference::jis_to_sjis_text, test::jis_text);
 }
 
+TEST(ConvertImplementations, OrdinaryJisAgreesWithTheReference)
+{
+    every_implementation_agrees(wl::jis_text_to_sjis, reference::jis_to_sjis_text, test::ordinary_jis_text);
+}
+
 }  // namespace

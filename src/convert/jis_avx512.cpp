@@ -1,0 +1,216 @@
+// 7-bit JIS to Shift-JIS 64 bytes a step, escapes included, for processors
+// with AVX-512.  Every byte of a block gets its state (copied, converted as
+// the first or second byte of a pair, or dropped as part of an escape) from
+// bit masks over the block, and the bytes kept are packed together; so a
+// step costs the same however many escapes the block holds, where a walk
+// that stops at each escape pays a mispredicted branch for every one.
+// Blocks whose escapes do anything unusual go to the byte-by-byte step.
+#include "convert/to_sjis_avx512.h"
+
+#if WORDLOOM_AVX512
+
+#include <immintrin.h>
+
+#include <bit>
+
+#include "convert/jis_escapes.h"
+
+namespace wl {
+
+namespace {
+
+constexpr std::ptrdiff_t block = 64;
+constexpr std::uint64_t even_places = 0x5555555555555555u;
+constexpr std::uint64_t odd_places = ~even_places;
+
+WORDLOOM_TARGET_AVX512 __m512i splat(int byte) noexcept { return _mm512_set1_epi8(static_cast<char>(byte)); }
+
+WORDLOOM_TARGET_AVX512 __m512i load(const unsigned char *p) noexcept { return _mm512_loadu_si512(p); }
+
+// Bit k set where an odd number of bits 0 to k of bits are: multiplying
+// by all ones without carries sums every bit with those below it.
+WORDLOOM_TARGET_AVX512 std::uint64_t prefix_parity(std::uint64_t bits) noexcept
+{
+    const __m128i product = _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<long long>(bits)), _mm_set1_epi8(-1), 0);
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(product));
+}
+
+// The bytes from first to first + width, counted on from first.
+WORDLOOM_TARGET_AVX512 std::uint64_t in_jis_range(__m512i bytes, __m512i first, __m512i width) noexcept
+{
+    return _mm512_cmple_epu8_mask(_mm512_sub_epi8(bytes, first), width);
+}
+
+// What jis_to_sjis makes of each byte below 0x80 as a first byte (row),
+// and as a second byte (cell) after an even and after an odd row; bytes
+// outside the JIS range give 0.
+struct sjis_byte_tables {
+    alignas(64) unsigned char lead[128];
+    alignas(64) unsigned char even_row_trail[128];
+    alignas(64) unsigned char odd_row_trail[128];
+
+    constexpr sjis_byte_tables() : lead(), even_row_trail(), odd_row_trail()
+    {
+        for (unsigned b = 0x21; b <= 0x7E; ++b) {
+            lead[b] = static_cast<unsigned char>(jis_to_sjis(static_cast<std::uint16_t>(b << 8 | 0x21)) >> 8);
+            even_row_trail[b] = static_cast<unsigned char>(jis_to_sjis(static_cast<std::uint16_t>(0x22 << 8 | b)));
+            odd_row_trail[b] = static_cast<unsigned char>(jis_to_sjis(static_cast<std::uint16_t>(0x21 << 8 | b)));
+        }
+    }
+};
+
+constexpr sjis_byte_tables sjis_bytes;
+
+// One of the tables above in two registers, looked up 64 bytes at a time
+// by the low seven bits of each.
+class byte_table {
+public:
+    WORDLOOM_TARGET_AVX512 explicit byte_table(const unsigned char (&table)[128]) noexcept
+        : low_(load(table)), high_(load(table + 64))
+    {
+    }
+
+    WORDLOOM_TARGET_AVX512 __m512i operator[](__m512i bytes) const noexcept
+    {
+        return _mm512_permutex2var_epi8(low_, bytes, high_);
+    }
+
+private:
+    __m512i low_;
+    __m512i high_;
+};
+
+// What one block hands the next: the last byte's state, and what of it
+// goes on past the block's end.  All but inside are 0 or 1.
+struct block_carry {
+    // All ones inside a run, else zero.
+    std::uint64_t inside;
+    // Bytes at the start of the next block that belong to an escape begun
+    // in this one (bit 0 and bit 1).
+    std::uint64_t escape_tail;
+    // Whether the last byte is a byte of a run's pairs; whether that run's
+    // pairs begin at odd places of the block; whether it is a second byte
+    // (so a closing sequence may follow), or a first byte whose second is
+    // the next block's first.
+    std::uint64_t run_goes_on;
+    std::uint64_t odd_pairs;
+    std::uint64_t after_pair;
+    std::uint64_t pair_goes_on;
+    // Whether the last byte is an odd row, and whether it lies in the
+    // JIS range, for a pair that goes on.
+    std::uint64_t odd_row;
+    std::uint64_t in_range;
+};
+
+constexpr std::uint64_t last_bit(std::uint64_t bits) noexcept { return bits >> 63; }
+
+block_carry carry_at(const jis_walk &at) noexcept
+{
+    // A run's pairs start at the walk's position, an even place.
+    const std::uint64_t in_run = at.in_run;
+    return {0 - in_run, 0, in_run, 0, in_run & at.paired, 0, 0, 0};
+}
+
+// The walk as it stands at the start of the block at r, for the byte-by-
+// byte step to go on from: an escape or a pair that the last block began
+// is taken again from its first byte.
+jis_walk walk_at(const unsigned char *r, unsigned char *w, const block_carry &c) noexcept
+{
+    // The tail is the last two bytes of an escape begun at the block's
+    // last byte, or the last one of an escape begun a byte before.  The
+    // checks let only a closing sequence after a pair, or an opening one,
+    // through, so paired holds whenever it is read.
+    const bool in_run = c.inside != 0;
+    if (c.escape_tail != 0)
+        return {r - (c.escape_tail == 3 ? 1 : 2), w, !in_run, true};
+    if (c.pair_goes_on != 0)
+        return {r - 1, w - 1, true, true};
+    return {r, w, in_run, c.after_pair != 0};
+}
+
+}  // namespace
+
+WORDLOOM_TARGET_AVX512 jis_walk jis_blocks_avx512(jis_walk at, const unsigned char *end) noexcept
+{
+    const unsigned char *r = at.r;
+    unsigned char *w = at.w;
+    block_carry carry = carry_at(at);
+    const byte_table lead(sjis_bytes.lead);
+    const byte_table even_row_trail(sjis_bytes.even_row_trail);
+    const byte_table odd_row_trail(sjis_bytes.odd_row_trail);
+    const __m512i escape_byte = splat(esc);
+    const __m512i dollar = splat('$');
+    const __m512i parenthesis = splat('(');
+    const __m512i b_or_at = splat('B');
+    const __m512i b_or_j = splat('J');
+    const __m512i below_jis_range = splat(0x21);
+    const __m512i jis_range_width = splat(0x5D);
+    const __m512i low_bit = splat(1);
+    // Each block reads two bytes past itself, to know its last escape.
+    while (end - r > block + 2) {
+        const __m512i text = load(r);
+        const __m512i second = load(r + 1);
+        const __m512i third = load(r + 2);
+        const std::uint64_t escapes = _mm512_cmpeq_epi8_mask(text, escape_byte);
+        // B and @ differ in bit 1 alone, B and J in bit 3 alone.
+        const std::uint64_t opening =
+            _mm512_cmpeq_epi8_mask(second, dollar) & _mm512_cmpeq_epi8_mask(_mm512_or_si512(third, splat(2)), b_or_at);
+        const std::uint64_t closing = escapes & _mm512_cmpeq_epi8_mask(second, parenthesis) &
+                                      _mm512_cmpeq_epi8_mask(_mm512_or_si512(third, splat(8)), b_or_j);
+        // Each escape switches between copying and converting.
+        const std::uint64_t inside = prefix_parity(escapes) ^ carry.inside;
+        const std::uint64_t dropped = escapes | escapes << 1 | escapes << 2 | carry.escape_tail;
+        const std::uint64_t run = inside & ~dropped;
+        // A run's pairs begin at its first byte; adding a run's first bit
+        // to it carries through the run, which clears the runs begun at an
+        // odd place.
+        const std::uint64_t run_starts = run & ~(run << 1 | carry.run_goes_on);
+        const std::uint64_t odd_runs = run & ~(run + ((run_starts & odd_places) | carry.odd_pairs));
+        const std::uint64_t firsts = run & (odd_runs ^ even_places);
+        const std::uint64_t seconds = run & ~firsts;
+        // Every escape opens a run outside one or closes it right after a
+        // pair, and a pair begun by the block before ends in this one.
+        // Anything else (an escape that is only bytes, one in the middle
+        // of a pair, a run closed before its first pair) goes byte by byte.
+        const std::uint64_t unusual = (escapes & ~(opening | closing)) | (closing ^ (escapes & ~inside)) |
+                                      (closing & ~(seconds << 1 | carry.after_pair)) | (carry.pair_goes_on & ~run);
+        if (unusual != 0) {
+            const unsigned char *const block_end = r + block;
+            jis_walk bytewise = walk_at(r, w, carry);
+            while (bytewise.r < block_end)
+                jis_step(bytewise);
+            r = bytewise.r;
+            w = bytewise.w;
+            carry = carry_at(bytewise);
+            continue;
+        }
+        // A pair whose bytes are not both in the JIS range becomes two
+        // zero bytes.
+        const std::uint64_t in_range = in_jis_range(text, below_jis_range, jis_range_width);
+        const std::uint64_t next_in_range = in_jis_range(second, below_jis_range, jis_range_width);
+        const std::uint64_t odd = _mm512_test_epi8_mask(text, low_bit);
+        const std::uint64_t broken =
+            run & ~(in_range & ((firsts & next_in_range) | (seconds & (in_range << 1 | carry.in_range))));
+        const __m512i trail =
+            _mm512_mask_blend_epi8(odd << 1 | carry.odd_row, even_row_trail[text], odd_row_trail[text]);
+        const __m512i converted = _mm512_mask_blend_epi8(firsts, trail, lead[text]);
+        const __m512i result = _mm512_maskz_mov_epi8(~broken, _mm512_mask_blend_epi8(run, text, converted));
+        const std::uint64_t kept = ~dropped;
+        const unsigned count = static_cast<unsigned>(std::popcount(kept));
+        // The result is never longer than the text, and the write position
+        // never ahead of the read position: the store covers only bytes
+        // this block has already read.
+        _mm512_mask_storeu_epi8(w, _bzhi_u64(~std::uint64_t{0}, count), _mm512_maskz_compress_epi8(kept, result));
+        w += count;
+        r += block;
+        carry = {0 - last_bit(inside), escapes >> 63 | escapes >> 62,
+                 last_bit(run),        last_bit(odd_runs),
+                 last_bit(seconds),    last_bit(firsts),
+                 last_bit(odd),        last_bit(in_range)};
+    }
+    return walk_at(r, w, carry);
+}
+
+}  // namespace wl
+
+#endif
