@@ -80,6 +80,20 @@ char_read read_char(Byte *p) noexcept
     return {static_cast<mbchar>(b << 8 | second), 2};
 }
 
+// No lead test finds a lead byte below 0x80, so wherever a character
+// begins such a byte is a whole character under every rule, and a run of
+// them may be read a byte at a time.
+constexpr bool is_ascii(unsigned char b) noexcept { return b < 0x80; }
+
+constexpr bool no_ascii_lead_byte() noexcept
+{
+    for (unsigned b = 0; b < 0x80; ++b)
+        if (sjis_is_lead(static_cast<unsigned char>(b)))
+            return false;
+    return true;
+}
+static_assert(no_ascii_lead_byte() && is_ascii(0x7F) && !is_ascii(0x80), "lead bytes lie above ASCII");
+
 // The fixed Shift-JIS step: a lone lead byte reads as the end.
 inline constexpr walk_rule sjis_chars{.lead = lead_test::sjis, .at_terminator = lone_lead::ends};
 

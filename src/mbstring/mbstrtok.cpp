@@ -1,5 +1,7 @@
 #include "wordloom.h"
 
+#include <cstdint>
+
 #include "core/bytes.h"
 #include "core/charstep.h"
 #include "core/variant.h"
@@ -72,38 +74,112 @@ struct byte_set {
     bool has(unsigned char b) const noexcept { return (bits[b >> 3] >> (b & 7) & 1) != 0; }
 };
 
-// The delimiter characters of one call.  A single-byte character of the
-// text is looked up in a set of the single-byte delimiters, so most of the
-// text costs one lookup; a double-byte one is compared with each delimiter
-// character, as there are few.  A single-byte delimiter is never a lead
-// byte (a lead byte before the terminator ends the delimiters), and a
-// double-byte code never equals a single byte's, so the two never mix.
-template <wl::walk_rule delimiter_chars>
-class delimiter_set {
-public:
-    explicit delimiter_set(const unsigned char *delimiters) noexcept : all_(delimiters)
-    {
-        for (char_read d = wl::read_char<delimiter_chars>(delimiters); !d.at_end();
-             delimiters += d.length, d = wl::read_char<delimiter_chars>(delimiters)) {
-            if (d.length == 1)
-                singles_.add(static_cast<unsigned char>(d.code));
-            else
-                has_pairs_ = true;
-        }
-    }
+// The call's single-byte delimiters below 0x80.  Every ASCII byte from
+// first_plain up is neither a delimiter nor the terminator, so in most
+// text (letters, above the usual spaces and punctuation) one compare
+// settles a byte; the rest are looked up in two words.  All of it stays in
+// registers: a set in memory, changed at every delimiter, took a fifth of
+// the time on short tokens.
+struct ascii_delimiters {
+    std::uint64_t below_64 = 0;  // bit b for delimiter b
+    std::uint64_t from_64 = 0;   // bit b - 64 for delimiter b
+    unsigned first_plain = 1;
 
-    bool has(char_read c) const noexcept
+    void add(unsigned char b) noexcept
     {
-        if (c.length == 1)
-            return singles_.has(static_cast<unsigned char>(c.code));
-        return has_pairs_ && is_delimiter<delimiter_chars>(c.code, all_);
+        (b < 64 ? below_64 : from_64) |= std::uint64_t{1} << (b & 63);
+        if (b >= first_plain)
+            first_plain = b + 1u;
     }
-
-private:
-    byte_set singles_;
-    const unsigned char *all_;
-    bool has_pairs_ = false;
+    bool is_plain(unsigned char b) const noexcept { return b - first_plain < 0x80u - first_plain; }
+    bool has(unsigned char b) const noexcept { return ((b < 64 ? below_64 : from_64) >> (b & 63) & 1) != 0; }
 };
+
+// The delimiter characters that begin with a byte from 0x80 up, compared
+// by code with each delimiter character, as there are few.  A single-byte
+// delimiter is never a lead byte (a lead byte before the terminator ends
+// the delimiters), and a double-byte code never equals a single byte's.
+template <wl::walk_rule delimiter_chars>
+struct upper_delimiters {
+    const unsigned char *all;
+    bool any = false;
+
+    bool has(char_read c) const noexcept { return any && is_delimiter<delimiter_chars>(c.code, all); }
+};
+
+// Adds the delimiters below 0x80 to ascii, and tells whether any delimiter
+// character begins with a byte from 0x80 up.  (Kept apart rather than in
+// one returned object, which the compiler keeps in memory: on short tokens
+// that took a tenth of the time.)
+template <wl::walk_rule delimiter_chars>
+bool read_delimiters(const unsigned char *delimiters, ascii_delimiters &ascii) noexcept
+{
+    bool any_upper = false;
+    for (;;) {
+        const unsigned char b = *delimiters;
+        if (wl::is_ascii(b)) {
+            if (b == 0)
+                return any_upper;
+            ascii.add(b);
+            ++delimiters;
+            continue;
+        }
+        const char_read d = wl::read_char<delimiter_chars>(delimiters);
+        if (d.at_end())
+            return any_upper;
+        any_upper = true;
+        delimiters += d.length;
+    }
+}
+
+// The character an ASCII byte makes: itself, or the end.
+char_read ascii_char(unsigned char b) noexcept { return {b, b != 0 ? 1 : 0}; }
+
+// A byte below 0x80 is a character of its own under every lead test, so
+// ASCII text goes a byte at a time; only a byte from 0x80 up takes the
+// character step.  Steps over delimiter characters and returns the first
+// character that is not one (or the end), p at its start.
+template <wl::walk_rule chars, wl::walk_rule delimiter_chars>
+char_read skip_delimiters(unsigned char *&p, ascii_delimiters ascii, upper_delimiters<delimiter_chars> upper) noexcept
+{
+    for (;;) {
+        const unsigned char b = *p;
+        if (ascii.is_plain(b))
+            return ascii_char(b);
+        if (wl::is_ascii(b)) {
+            if (b == 0 || !ascii.has(b))
+                return ascii_char(b);
+            ++p;
+            continue;
+        }
+        const char_read c = wl::read_char<chars>(p);
+        if (c.at_end() || !upper.has(c))
+            return c;
+        p += c.length;
+    }
+}
+
+// Steps over token characters and returns the delimiter after them (or the
+// end), p at its start.
+template <wl::walk_rule chars, wl::walk_rule delimiter_chars>
+char_read skip_token(unsigned char *&p, ascii_delimiters ascii, upper_delimiters<delimiter_chars> upper) noexcept
+{
+    for (;;) {
+        while (ascii.is_plain(*p))
+            ++p;
+        const unsigned char b = *p;
+        if (wl::is_ascii(b)) {
+            if (b == 0 || ascii.has(b))
+                return ascii_char(b);
+            ++p;
+            continue;
+        }
+        const char_read c = wl::read_char<chars>(p);
+        if (c.at_end() || upper.has(c))
+            return c;
+        p += c.length;
+    }
+}
 
 template <wl::walk_rule chars, wl::walk_rule delimiter_chars>
 unsigned char *char_tokenize(unsigned char *s, const unsigned char *delimiters, unsigned char *&resume) noexcept
@@ -111,26 +187,23 @@ unsigned char *char_tokenize(unsigned char *s, const unsigned char *delimiters, 
     unsigned char *p = s != nullptr ? s : resume;
     if (p == nullptr)
         return nullptr;
-    const delimiter_set<delimiter_chars> delimiter(delimiters);
-    char_read c = wl::read_char<chars>(p);
-    while (!c.at_end() && delimiter.has(c)) {
-        p += c.length;
-        c = wl::read_char<chars>(p);
-    }
+    ascii_delimiters ascii;
+    const bool any_upper = read_delimiters<delimiter_chars>(delimiters, ascii);
+    const upper_delimiters<delimiter_chars> upper{.all = delimiters, .any = any_upper};
+    char_read c = skip_delimiters<chars>(p, ascii, upper);
     if (c.at_end())
         return nullptr;
 
     unsigned char *const token = p;
-    do {
-        p += c.length;
-        c = wl::read_char<chars>(p);
-    } while (!c.at_end() && !delimiter.has(c));
+    p += c.length;
+    c = skip_token<chars>(p, ascii, upper);
     if (c.at_end()) {
         resume = nullptr;
         return token;
     }
-    for (int i = 0; i < c.length; ++i)
-        p[i] = 0;
+    p[0] = 0;
+    if (c.length == 2)
+        p[1] = 0;
     resume = p + c.length;
     return token;
 }

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "reference/mbstring_reference.h"
 #include "support/api_env.h"
 #include "support/guarded.h"
+#include "support/random.h"
 #include "support/rendezvous.h"
 #include "wordloom.h"
 
@@ -21,13 +25,15 @@ using namespace std::string_literals;
 
 // The resume position lives in the library, so every test starts from the
 // state at load.  A token that runs to the end of its string clears it.
+void end_any_run()
+{
+    static char private_text[] = "x";
+    ASSERT_EQ(mbstrtok(private_text, ""), private_text);
+}
+
 class Tokenizer : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        static char private_text[] = "x";
-        ASSERT_EQ(mbstrtok(private_text, ""), private_text);
-    }
+    void SetUp() override { end_any_run(); }
 };
 
 bool byte_tokenizer() { return test::korean && !test::dbcs_on(); }
@@ -94,6 +100,84 @@ TEST_P(TokenizerRun, WholeRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, TokenizerRun, testing::ValuesIn(token_cases));
+
+// Text that mixes long ASCII stretches (read a byte at a time) with bytes
+// that make double-byte text hard, so that stretches end on lead bytes,
+// lone lead bytes before the terminator and second bytes that look ASCII.
+std::string mixed_text(std::mt19937 &rng, std::size_t pieces)
+{
+    static const char *const words[] = {"the ", "quick.", "fox, ", "a", "zz~~", "?@", "\x7f\x7e", "  "};
+    std::string text;
+    for (std::size_t i = 0; i < pieces; ++i)
+        text += rng() % 2 == 0 ? std::string(words[rng() % std::size(words)]) : test::random_text(rng, 6);
+    return text;
+}
+
+// Delimiter strings around the edges of the byte-at-a-time sets: bytes
+// either side of 64 and of 0x80, letters (so that few ASCII bytes pass
+// unchecked), DEL, double-byte and half-width delimiters before and after
+// ASCII ones, and a lone lead byte at the end.
+std::string random_delimiters(std::mt19937 &rng)
+{
+    static const char *const chosen[] = {" .,", "?@", "\x7f", "z", "a ", "\x81\x40 ", " \x81\x40,", ",\x82",
+                                         "\xb1.", "\x40\x41\x5c", "", "~\x80\xfd"};
+    if (rng() % 2 == 0)
+        return chosen[rng() % std::size(chosen)];
+    return test::random_text(rng, 4);
+}
+
+reference::tokenizer::kind reference_kind()
+{
+    if (byte_tokenizer())
+        return reference::tokenizer::kind::bytes;
+    return test::korean ? reference::tokenizer::kind::cutting_characters : reference::tokenizer::kind::characters;
+}
+
+// Whole runs against the reference tokenizer, with the delimiters changing
+// from call to call and a second string started partway; every string sits
+// against a guard page.
+TEST_F(Tokenizer, AgreesWithReferenceOnRandomRuns)
+{
+    const std::uint32_t seed = test::test_seed(16);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with WORDLOOM_TEST_SEED)");
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 1500; ++round) {
+        std::string first_model = mixed_text(rng, rng() % 12), second_model = mixed_text(rng, rng() % 6);
+        test::guarded_string first(first_model), second(second_model);
+        std::vector<std::string> delimiters;
+        std::vector<std::unique_ptr<test::guarded_string>> guarded_delimiters;
+        for (std::size_t i = 0, n = 1 + rng() % 3; i < n; ++i) {
+            delimiters.push_back(random_delimiters(rng));
+            guarded_delimiters.push_back(std::make_unique<test::guarded_string>(delimiters.back()));
+        }
+        end_any_run();
+        reference::tokenizer model(reference_kind());
+        const std::size_t calls = first_model.size() + second_model.size() + 3;
+        const std::size_t switch_at = 1 + rng() % calls;
+        for (std::size_t call = 0; call < calls; ++call) {
+            const std::size_t which = call % delimiters.size();
+            char *s = nullptr;
+            std::string *model_s = nullptr;
+            if (call == 0) {
+                s = first.str();
+                model_s = &first_model;
+            } else if (call == switch_at) {
+                s = second.str();
+                model_s = &second_model;
+            }
+            const char *token = mbstrtok(s, guarded_delimiters[which]->str());
+            const long expected = model.next(model_s, delimiters[which]);
+            const char *run = model.searched() == &second_model ? second.str() : first.str();
+            ASSERT_EQ(token == nullptr ? -1 : token - run, expected)
+                << "round " << round << ", call " << call << ": " << test::show(first_model) << " then "
+                << test::show(second_model) << " at " << test::show(delimiters[which]);
+            ASSERT_EQ(first.bytes(), first_model + '\0') << "round " << round << ", call " << call;
+            ASSERT_EQ(second.bytes(), second_model + '\0') << "round " << round << ", call " << call;
+            ASSERT_EQ(guarded_delimiters[which]->bytes(), delimiters[which] + '\0');
+        }
+    }
+    end_any_run();
+}
 
 TEST_F(Tokenizer, NullBeforeAnyStringFindsNothing)
 {
