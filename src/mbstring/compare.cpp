@@ -3,7 +3,7 @@
 //   2. the C library's strcmp or strncmp over the rest: byte-equal strings
 //      are equal folded too, and this settles them at its speed; folded,
 //      the platform settles strings that differ only in case where it can
-//      tell that exactly;
+//      tell that exactly, unless the kernel is the faster way;
 //   3. otherwise the kernel finds how far the strings agree, and the byte
 //      loop settles the first difference from there.
 #include "mbstring/compare.h"
@@ -62,7 +62,7 @@ int compare_bytes(const unsigned char *a, const unsigned char *b, std::size_t li
     const std::size_t remaining = limit == no_limit ? no_limit : limit - head;
     if (c_library_equal(chars(a), chars(b), remaining))
         return 0;
-    if (fold && platform_equal_ignoring_case(chars(a), chars(b), remaining))
+    if (fold && !with.folds_faster && platform_equal_ignoring_case(chars(a), chars(b), remaining))
         return 0;
     return compare_from(a, b, with.equal_prefix(a, b, remaining, fold), remaining, fold);
 }

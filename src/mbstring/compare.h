@@ -17,6 +17,9 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 struct compare_implementation {
     const char *name;
     std::size_t (*equal_prefix)(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept;
+    // Whether the kernel settles strings equal but for case faster than
+    // the platform's exact case-blind equality, which is then not asked.
+    bool folds_faster;
 };
 
 // Every implementation compiled in, the scalar one first and the one the

@@ -1,8 +1,5 @@
-// How far two strings agree, 16 bytes at a time.  No block is loaded before
-// the C library has said that both strings hold all of it: strnlen
-// measures both over a window of growing size, blocks known to lie inside
-// both find the first (folded) difference, and single bytes finish the
-// window.
+// How far two strings agree, 16 bytes at a time, window by window of
+// bytes known to lie inside both; single bytes finish a window.
 #include "mbstring/compare_vector.h"
 
 #if WORDLOOM_VECTOR
@@ -11,18 +8,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/bytes.h"
 #include "mbstring/casemap.h"
+#include "mbstring/compare_windows.h"
 
 namespace wl {
 
 namespace {
-
-// The windows start at a size where the call overhead no longer shows and
-// grow fourfold, so a scan never measures more than four times the bytes
-// it had to.
-constexpr std::size_t first_window = 4096;
-constexpr std::size_t last_window = 1 << 18;
 
 constexpr std::size_t block = 16;
 #if defined(__GNUC__) && !defined(__clang__)
@@ -69,8 +60,6 @@ bool all_equal(bytes16 lanes) noexcept
     return (h[0] & h[1]) == ~std::uint64_t{0};
 }
 
-// The first index below k where a and b differ (folded), or k.  All k
-// bytes of both are inside their strings.
 template <bool fold>
 std::size_t first_difference(const unsigned char *a, const unsigned char *b, std::size_t k) noexcept
 {
@@ -94,31 +83,12 @@ std::size_t first_difference(const unsigned char *a, const unsigned char *b, std
     return k;
 }
 
-template <bool fold>
-std::size_t equal_prefix(const unsigned char *a, const unsigned char *b, std::size_t limit) noexcept
-{
-    std::size_t done = 0;
-    for (std::size_t window = first_window;; window = window < last_window ? 4 * window : window) {
-        const std::size_t remaining = limit - done;
-        const std::size_t w = remaining < window ? remaining : window;
-        const std::size_t la = strnlen(chars(a + done), w);
-        const std::size_t k = strnlen(chars(b + done), la);
-        // The k bytes are inside both strings; at k one of them has ended,
-        // or the window has.
-        const std::size_t d = first_difference<fold>(a + done, b + done, k);
-        if (d < k || k < w)
-            return done + d;
-        done += w;
-        if (done == limit)
-            return done;
-    }
-}
-
 }  // namespace
 
 std::size_t equal_prefix_vector(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept
 {
-    return fold ? equal_prefix<true>(a, b, limit) : equal_prefix<false>(a, b, limit);
+    return fold ? equal_prefix_by_windows<first_difference<true>>(a, b, limit)
+                : equal_prefix_by_windows<first_difference<false>>(a, b, limit);
 }
 
 }  // namespace wl

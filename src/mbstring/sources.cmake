@@ -5,6 +5,7 @@ list(APPEND wordloom_sources
     mbstring/mbstrtok.cpp
     mbstring/compare.cpp
     mbstring/compare_vector.cpp
+    mbstring/compare_avx512.cpp
     mbstring/compare_implementations.cpp
     mbstring/mbstrcmp.cpp
     mbstring/mbstricmp.cpp
