@@ -7,7 +7,7 @@
 
 #include "wordloom.h"
 
-static const char *const type_names[] = WORDLOOM_CTYPE_NAMES;
+static const char *const type_names[WORDLOOM_CTYPE_COUNT] = WORDLOOM_CTYPE_NAMES;
 
 int main(void)
 {

@@ -62,7 +62,10 @@
 #define WORDLOOM_CTYPE_OTHER_SINGLE 9   /* control, space, other single byte */
 #define WORDLOOM_CTYPE_OTHER_DBCS 10    /* other double-byte code */
 #define WORDLOOM_CTYPE_EMPTY 11         /* the string is empty */
-/* Names of the types, indexed by type: static const char *names[] = WORDLOOM_CTYPE_NAMES; */
+/* The number of type codes, 0 to WORDLOOM_CTYPE_COUNT - 1 (8 is never answered). */
+#define WORDLOOM_CTYPE_COUNT 12
+/* Names of the types, indexed by type:
+ * static const char *names[WORDLOOM_CTYPE_COUNT] = WORDLOOM_CTYPE_NAMES; */
 #define WORDLOOM_CTYPE_NAMES                                                                       \
     {                                                                                              \
         "ASCII letter or digit", "punctuation", "half-width katakana", "katakana", "hiragana",     \
@@ -110,6 +113,13 @@
  * separators) and for the pattern (a piece of the specification, or "*.*"). */
 #define WORDLOOM_PARSE_DIRECTORY_SIZE(n) ((n) + 268)
 #define WORDLOOM_PARSE_PATTERN_SIZE(n) ((n) + 4)
+/* GetFilename, GetDirectory and GetExtension for a path of n bytes: each
+ * writes a part of the path and its NUL, never more. */
+#define WORDLOOM_FILENAME_SIZE(n) ((n) + 1)
+#define WORDLOOM_DIRECTORY_SIZE(n) ((n) + 1)
+#define WORDLOOM_EXTENSION_SIZE(n) ((n) + 1)
+/* gettoken for a text of n bytes: the word is a piece of the text. */
+#define WORDLOOM_TOKEN_SIZE(n) ((n) + 1)
 
 #ifdef __cplusplus
 #  define WORDLOOM_NOEXCEPT noexcept

@@ -46,6 +46,7 @@ TEST(Constants, CharacterTypes)
         {"", 0, WORDLOOM_CTYPE_EMPTY, WORDLOOM_CTYPE_EMPTY},
     };
     const char *const names[] = WORDLOOM_CTYPE_NAMES;
+    static_assert(std::size(names) == WORDLOOM_CTYPE_COUNT);
     for (const row &r : rows) {
         SCOPED_TRACE(test::show(r.text));
         const test::guarded_string text(r.text);
@@ -55,7 +56,7 @@ TEST(Constants, CharacterTypes)
             continue;
         EXPECT_EQ(type, test::dbcs_on() ? r.type : r.single_byte_type);
         ASSERT_GE(type, 0);
-        ASSERT_LT(type, static_cast<int>(std::size(names)));
+        ASSERT_LT(type, WORDLOOM_CTYPE_COUNT);
     }
     EXPECT_STREQ(names[WORDLOOM_CTYPE_KANJI], "kanji");
     EXPECT_STREQ(names[WORDLOOM_CTYPE_EMPTY], "empty string");

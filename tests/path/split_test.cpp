@@ -93,4 +93,29 @@ TEST_P(SplitTest, Extension)
 
 INSTANTIATE_TEST_SUITE_P(Paths, SplitTest, testing::ValuesIn(split_cases));
 
+// The header's sizes hold the longest part each can write: the whole path.
+TEST(SplitSizes, WholePathFitsTheHeadersSize)
+{
+    const std::string name = "longname" + std::string(300, 'x');
+    const std::string dir = "d\\" + std::string(300, 'y') + "\\";
+    const std::string ext = "a." + std::string(300, 'z');
+    struct row {
+        void (*split)(const char *, char *);
+        const std::string &path;
+        std::size_t size;
+        std::string part;
+    };
+    const row rows[] = {
+        {GetFilename, name, WORDLOOM_FILENAME_SIZE(name.size()), "LONGNAME" + std::string(300, 'X')},
+        {GetDirectory, dir, WORDLOOM_DIRECTORY_SIZE(dir.size()), "D\\" + std::string(300, 'Y') + "\\"},
+        {GetExtension, ext, WORDLOOM_EXTENSION_SIZE(ext.size()), std::string(300, 'Z')},
+    };
+    for (const row &r : rows) {
+        test::guarded_string path(r.path);
+        test::guarded_buffer out(r.size);
+        r.split(path.str(), out.data());
+        EXPECT_EQ(std::string(out.data()), r.part);
+    }
+}
+
 }  // namespace

@@ -102,8 +102,8 @@ TEST_P(GettokenTest, WordAndUntouchedText)
 {
     const token_case &c = GetParam();
     test::guarded_string text(c.text);
-    // Exactly the size the caller must give: the text and its terminator.
-    test::guarded_buffer out(c.text.size() + 1);
+    // Exactly the size the header tells the caller to give.
+    test::guarded_buffer out(WORDLOOM_TOKEN_SIZE(c.text.size()));
     gettoken(c.n, c.mode, c.pos, c.extra, text.str(), out.data());
     EXPECT_EQ(std::string(out.data()), expected_token(c)) << c.why << ": " << test::show(out.data());
     EXPECT_EQ(text.bytes(), c.text + '\0') << c.why;
@@ -118,7 +118,7 @@ TEST(Gettoken, TextsAtAndBeyondTheWorkingCopySize)
         SCOPED_TRACE(testing::Message() << length << " bytes");
         const std::string whole = "first" + std::string(length - 16, '-') + "penult last";
         test::guarded_string text(whole);
-        test::guarded_buffer out(whole.size() + 1);
+        test::guarded_buffer out(WORDLOOM_TOKEN_SIZE(whole.size()));
         const int end = static_cast<int>(whole.size());
         // The Japanese build's backward cut writes one byte past the
         // terminator of its copy.
