@@ -6,6 +6,9 @@ list(APPEND wordloom_sources
     convert/euc_avx2.cpp
     convert/jis_avx512.cpp
     convert/implementations.cpp
+)
+# Code that reads the build variant, compiled once per build.
+list(APPEND wordloom_variant_sources
     convert/euc2sjis.cpp
     convert/jis2sjis.cpp
 )

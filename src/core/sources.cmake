@@ -1,10 +1,6 @@
 list(APPEND wordloom_sources
     core/load.cpp
-    core/position.cpp
     core/simd.cpp
-    core/CwExType.cpp
-    core/GetExDllVersion.cpp
-    core/GetLanguage.cpp
     core/mbstrconv.cpp
     core/is_nth_kanji.cpp
     core/is_nth_kanji2.cpp
@@ -16,3 +12,10 @@ if(WIN32)
 else()
     list(APPEND wordloom_sources core/platform_posix.cpp)
 endif()
+# Code that reads the build variant, compiled once per build.
+list(APPEND wordloom_variant_sources
+    core/CwExType.cpp
+    core/GetExDllVersion.cpp
+    core/GetLanguage.cpp
+    core/position.cpp
+)

@@ -1,8 +1,6 @@
 list(APPEND wordloom_sources
-    mbstring/case_walks.cpp
     mbstring/mbstrupr.cpp
     mbstring/mbstrlwr.cpp
-    mbstring/mbstrtok.cpp
     mbstring/compare.cpp
     mbstring/compare_vector.cpp
     mbstring/compare_avx512.cpp
@@ -12,8 +10,13 @@ list(APPEND wordloom_sources
     mbstring/mbstrncmp.cpp
     mbstring/mbstrnicmp.cpp
     mbstring/mbstrstr.cpp
-    mbstring/reverse.cpp
     mbstring/mbstrrev.cpp
     mbstring/mbdelspace1.cpp
     mbstring/mbdelspace3.cpp
+)
+# Code that reads the build variant, compiled once per build.
+list(APPEND wordloom_variant_sources
+    mbstring/case_walks.cpp
+    mbstring/mbstrtok.cpp
+    mbstring/reverse.cpp
 )
