@@ -105,31 +105,22 @@ std::string repeat(const std::string &unit, std::size_t times)
     return out;
 }
 
-// prefix followed by text.  Written as an append: GCC 12 at -O3 warns,
-// falsely, that the copies of const char * + std::string may overlap
-// (-Wrestrict).
-std::string joined(std::string prefix, const std::string &text)
-{
-    prefix += text;
-    return prefix;
-}
-
 std::vector<long_case> long_cases()
 {
     const std::size_t n = 40000;  // more than one stretch measured ahead
     const std::string pairs = repeat("\x88\x41", n / 2);
     std::vector<long_case> cases = {
         {"pattern from a second byte on, every occurrence inside a character", pairs,
-         joined("\x41", repeat("\x88\x41", 60))},
+         "\x41" + repeat("\x88\x41", 60)},
         {"the same, then once from a character start", pairs + "x\x41" + repeat("\x88\x41", 60),
-         joined("\x41", repeat("\x88\x41", 60))},
+         "\x41" + repeat("\x88\x41", 60)},
         {"lead run of even length before the match", repeat("\x88", n) + "\x41", "\x88\x41"},
         {"lead run of odd length before the match", repeat("\x88", n + 1) + "\x41", "\x88\x41"},
-        {"lead run then a pattern of lead bytes", joined("a", repeat("\x88", n + 1)) + "b", "\x88\x88\x88" "b"},
+        {"lead run then a pattern of lead bytes", "a" + repeat("\x88", n + 1) + "b", "\x88\x88\x88" "b"},
         {"long run with a lone lead byte closing the pattern", repeat("\x88", n + 1) + "\x41", "\x41\x88"},
         {"one byte, inside characters until the end", pairs + "A", "A"},
         {"all but the last byte match everywhere", repeat("a", n), repeat("a", 999) + "b"},
-        {"all but the first byte match everywhere", repeat("a", n), joined("b", repeat("a", 999))},
+        {"all but the first byte match everywhere", repeat("a", n), "b" + repeat("a", 999)},
         {"periodic near-matches", repeat("ab", n / 2) + "abba", repeat("ab", 150) + "ba"},
         {"periodic pattern of double-byte characters",
          repeat("\x82\xa0\x82\xa1", n / 4) + "\x82\xa0\x82\xa2", repeat("\x82\xa0\x82\xa1", 40) + "\x82\xa0\x82\xa2"},
