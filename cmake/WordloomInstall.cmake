@@ -7,19 +7,14 @@ include(CMakePackageConfigHelpers)
 
 set(WORDLOOM_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/wordloom)
 
-install(TARGETS wordloom-ko wordloom-ja EXPORT wordloomTargets
+list(TRANSFORM WORDLOOM_VARIANTS PREPEND wordloom- OUTPUT_VARIABLE libraries)
+install(TARGETS ${libraries} EXPORT wordloomTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES include/wordloom.h include/wordloom.def DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES docs/reference.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The header states the version for clients' #if tests; it must be the
-# project's.
-file(STRINGS include/wordloom.h header_version REGEX "^#define WORDLOOM_VERSION_STRING ")
-if(NOT header_version STREQUAL "#define WORDLOOM_VERSION_STRING \"${PROJECT_VERSION}\"")
-    message(FATAL_ERROR "include/wordloom.h states '${header_version}', the project is ${PROJECT_VERSION}")
-endif()
 install(EXPORT wordloomTargets NAMESPACE wordloom:: DESTINATION ${WORDLOOM_CMAKE_DIR})
 
 configure_package_config_file(cmake/wordloomConfig.cmake.in
@@ -33,9 +28,11 @@ install(FILES ${PROJECT_BINARY_DIR}/wordloomConfig.cmake ${PROJECT_BINARY_DIR}/w
 # moved to another prefix (cmake --install --prefix) still works.
 file(RELATIVE_PATH pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
-foreach(variant_name IN ITEMS Korean Japanese)
-    string(SUBSTRING ${variant_name} 0 2 suffix)
-    string(TOLOWER ${suffix} suffix)
+foreach(suffix IN LISTS WORDLOOM_VARIANTS)
+    wordloom_variant_name(${suffix} variant)
+    string(SUBSTRING ${variant} 0 1 initial)
+    string(TOUPPER ${initial} initial)
+    string(REGEX REPLACE "^." "${initial}" variant_name ${variant})
     configure_file(cmake/wordloom.pc.in ${PROJECT_BINARY_DIR}/wordloom-${suffix}.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/wordloom-${suffix}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

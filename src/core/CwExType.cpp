@@ -5,4 +5,4 @@
 // CwExType (ordinal 1)
 // Changes nothing.  Returns the build's type code: 3 in the Korean build,
 // 0 in the Japanese build.
-int CwExType(void) noexcept { return wl::korean_build ? 3 : 0; }
+int CwExType(void) noexcept { return wl::korean_build ? WORDLOOM_EXTYPE_KOREAN : WORDLOOM_EXTYPE_JAPANESE; }

@@ -10,6 +10,7 @@
 // else of the buffer is touched.  No result.
 void GetLanguage(char *buffer) noexcept
 {
+    static_assert(sizeof "Korean" == WORDLOOM_LANGUAGE_SIZE);
     if constexpr (wl::korean_build)
         std::memcpy(buffer, "Korean", sizeof "Korean");
     else

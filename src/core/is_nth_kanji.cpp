@@ -8,4 +8,7 @@
 // double-byte character and 1 otherwise: an inverted yes/no answer.  A lead
 // byte just before the terminator counts as the start of a character.
 // Negative offsets and offsets at or beyond the terminator give 1.
-int is_nth_kanji(int n, const char *s) noexcept { return wl::starts_double_byte_at(n, wl::bytes(s)) ? 0 : 1; }
+int is_nth_kanji(int n, const char *s) noexcept
+{
+    return wl::starts_double_byte_at(n, wl::bytes(s)) ? WORDLOOM_YES : WORDLOOM_NO;
+}

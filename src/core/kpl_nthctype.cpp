@@ -8,21 +8,6 @@ namespace {
 
 using wl::mbchar;
 
-// Type codes.
-enum : int {
-    type_alnum = 0,
-    type_punct = 1,
-    type_halfwidth_katakana = 2,
-    type_katakana = 3,
-    type_hiragana = 4,
-    type_kanji = 5,
-    type_fullwidth_alnum = 6,
-    type_other_symbol = 7,
-    type_other_single = 9,
-    type_other_double = 10,
-    type_empty = 11,
-};
-
 constexpr mbchar prolonged_sound_mark = 0x815B;
 
 // The classifiers read the gated tests in both builds, so with dbcs_enabled
@@ -46,27 +31,27 @@ bool mbc_is_katakana(mbchar code) noexcept
 int double_byte_type(mbchar code) noexcept
 {
     if (mbc_is_jis_level1_kanji(code) || mbc_is_jis_level2_kanji(code))
-        return type_kanji;
+        return WORDLOOM_CTYPE_KANJI;
     if (mbc_is_hiragana(code))
-        return type_hiragana;
+        return WORDLOOM_CTYPE_HIRAGANA;
     if (code == prolonged_sound_mark || mbc_is_katakana(code))
-        return type_katakana;
+        return WORDLOOM_CTYPE_KATAKANA;
     if (code >= 0x824F && code <= 0x8294)
-        return type_fullwidth_alnum;
+        return WORDLOOM_CTYPE_FULL_ALNUM;
     if (mbc_is_nonkanji(code))
-        return type_other_symbol;
-    return type_other_double;
+        return WORDLOOM_CTYPE_DBCS_SYMBOL;
+    return WORDLOOM_CTYPE_OTHER_DBCS;
 }
 
 int single_byte_type(unsigned char b) noexcept
 {
     if (wl::is_punct(b) || wl::is_halfwidth_kana_punct(b))
-        return type_punct;
+        return WORDLOOM_CTYPE_PUNCT;
     if (wl::is_alnum(b))
-        return type_alnum;
+        return WORDLOOM_CTYPE_ALNUM;
     if (wl::is_halfwidth_katakana(b))
-        return type_halfwidth_katakana;
-    return type_other_single;
+        return WORDLOOM_CTYPE_HALF_KATAKANA;
+    return WORDLOOM_CTYPE_OTHER_SINGLE;
 }
 
 mbchar pair_code(unsigned char lead, unsigned char second) noexcept { return static_cast<mbchar>(lead << 8 | second); }
@@ -83,9 +68,9 @@ int kpl_nthctype(int n, const char *text) noexcept
 {
     const unsigned char *s = wl::bytes(text);
     if (s[0] == 0)
-        return type_empty;
+        return WORDLOOM_CTYPE_EMPTY;
     if (!wl::offset_within(n, s))
-        return type_other_single;
+        return WORDLOOM_CTYPE_OTHER_SINGLE;
     if (wl::starts_double_byte_within(n, s))
         return double_byte_type(pair_code(s[n], s[n + 1]));
     if (wl::is_second_byte_within(n, s))

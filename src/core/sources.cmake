@@ -1,6 +1,5 @@
 list(APPEND wordloom_sources
     core/load.cpp
-    core/position.cpp
     core/kernels.cpp
     core/casemap.cpp
     core/reverse.cpp
@@ -8,9 +7,6 @@ list(APPEND wordloom_sources
     core/block_scan.cpp
     core/block_scan_sse2.cpp
     core/block_scan_avx2.cpp
-    core/CwExType.cpp
-    core/GetExDllVersion.cpp
-    core/GetLanguage.cpp
     core/mbstrconv.cpp
     core/is_nth_kanji.cpp
     core/is_nth_kanji2.cpp
@@ -22,3 +18,10 @@ if(WIN32)
 else()
     list(APPEND wordloom_sources core/platform_posix.cpp)
 endif()
+# Code that reads the build variant, compiled once per build.
+list(APPEND wordloom_variant_sources
+    core/CwExType.cpp
+    core/GetExDllVersion.cpp
+    core/GetLanguage.cpp
+    core/position.cpp
+)

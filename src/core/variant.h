@@ -1,6 +1,10 @@
 // The build variant, fixed when the library is compiled.
 #pragma once
 
+#ifdef WORDLOOM_VARIANT_FREE
+#error "this source depends on the build variant: list it under wordloom_variant_sources in its sources.cmake"
+#endif
+
 namespace wl {
 
 enum class build_variant { korean, japanese };

@@ -1,7 +1,6 @@
 list(APPEND wordloom_sources
     mbstring/mbstrupr.cpp
     mbstring/mbstrlwr.cpp
-    mbstring/mbstrtok.cpp
     mbstring/compare.cpp
     mbstring/compare_sse2.cpp
     mbstring/compare_avx512.cpp
@@ -15,4 +14,10 @@ list(APPEND wordloom_sources
     mbstring/mbstrrev.cpp
     mbstring/mbdelspace1.cpp
     mbstring/mbdelspace3.cpp
+)
+# Code that reads the build variant, compiled once per build.
+list(APPEND wordloom_variant_sources
+    mbstring/case_walks.cpp
+    mbstring/mbstrtok.cpp
+    mbstring/reverse.cpp
 )

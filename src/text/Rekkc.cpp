@@ -23,14 +23,20 @@ struct question {
 };
 
 constexpr question questions[] = {
-    {.code = 0, .backward = false, .sentence_limit = false, .boundary_test = false},
-    {.code = 1, .backward = false, .sentence_limit = false, .boundary_test = true},
-    {.code = 11, .backward = false, .sentence_limit = true, .boundary_test = true},
-    {.code = -9, .backward = false, .sentence_limit = true, .boundary_test = true},
-    {.code = -1, .backward = true, .sentence_limit = false, .boundary_test = true},
-    {.code = 2, .backward = true, .sentence_limit = false, .boundary_test = true},
-    {.code = -10, .backward = true, .sentence_limit = true, .boundary_test = true},
-    {.code = 12, .backward = true, .sentence_limit = true, .boundary_test = true},
+    {.code = WORDLOOM_REKKC_FORWARD, .backward = false, .sentence_limit = false, .boundary_test = false},
+    {.code = WORDLOOM_REKKC_FORWARD_ABSENT, .backward = false, .sentence_limit = false, .boundary_test = true},
+    {.code = WORDLOOM_REKKC_FORWARD_ABSENT_IN_SENTENCE,
+     .backward = false,
+     .sentence_limit = true,
+     .boundary_test = true},
+    {.code = WORDLOOM_REKKC_FORWARD_IN_SENTENCE, .backward = false, .sentence_limit = true, .boundary_test = true},
+    {.code = WORDLOOM_REKKC_BACKWARD, .backward = true, .sentence_limit = false, .boundary_test = true},
+    {.code = WORDLOOM_REKKC_BACKWARD_ABSENT, .backward = true, .sentence_limit = false, .boundary_test = true},
+    {.code = WORDLOOM_REKKC_BACKWARD_IN_SENTENCE, .backward = true, .sentence_limit = true, .boundary_test = true},
+    {.code = WORDLOOM_REKKC_BACKWARD_ABSENT_IN_SENTENCE,
+     .backward = true,
+     .sentence_limit = true,
+     .boundary_test = true},
 };
 
 const question *find_question(int code) noexcept
@@ -105,8 +111,8 @@ bool occurs_backward(const question &asked, int rule, unsigned char *work, std::
 // and cannot begin a folded character.
 int Rekkc(int code, int fold, int rule, int pos, int extra, const char *text, const char *phrase) noexcept
 {
-    const int found = code <= 0 ? 1 : 0;
-    const int not_found = 1 - found;
+    const int found = WORDLOOM_REKKC_FOUND_ANSWER(code);
+    const int not_found = WORDLOOM_REKKC_NOT_FOUND_ANSWER(code);
     const question *const asked = find_question(code);
     if (asked == nullptr)
         return not_found;
@@ -124,7 +130,7 @@ int Rekkc(int code, int fold, int rule, int pos, int extra, const char *text, co
     unsigned char *const work = copy.data();
     if (work == nullptr)
         return not_found;
-    if (fold == 1)
+    if (fold == WORDLOOM_REKKC_FOLD)
         wl::mb_full_lower(work);
 
     const bool occurs = asked->backward

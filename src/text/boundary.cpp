@@ -1,5 +1,7 @@
 #include "text/boundary.h"
 
+#include "wordloom.h"
+
 #include "core/chartables.h"
 
 namespace wl {
@@ -18,16 +20,56 @@ struct boundary_rule {
 };
 
 constexpr boundary_rule boundary_rules[] = {
-    {.code = 0, .clear_before = false, .clear_after = false, .no_apostrophe_after = false, .no_hyphen_after = false},
-    {.code = 1, .clear_before = true, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = false},
-    {.code = 2, .clear_before = true, .clear_after = false, .no_apostrophe_after = false, .no_hyphen_after = false},
-    {.code = 3, .clear_before = false, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = false},
-    {.code = 11, .clear_before = true, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = false},
-    {.code = 13, .clear_before = false, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = false},
-    {.code = 21, .clear_before = true, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = true},
-    {.code = 23, .clear_before = false, .clear_after = true, .no_apostrophe_after = false, .no_hyphen_after = true},
-    {.code = 31, .clear_before = true, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = true},
-    {.code = 33, .clear_before = false, .clear_after = true, .no_apostrophe_after = true, .no_hyphen_after = true},
+    {.code = WORDLOOM_RULE_NONE,
+     .clear_before = false,
+     .clear_after = false,
+     .no_apostrophe_after = false,
+     .no_hyphen_after = false},
+    {.code = WORDLOOM_RULE_WHOLE_WORD,
+     .clear_before = true,
+     .clear_after = true,
+     .no_apostrophe_after = false,
+     .no_hyphen_after = false},
+    {.code = WORDLOOM_RULE_WORD_START,
+     .clear_before = true,
+     .clear_after = false,
+     .no_apostrophe_after = false,
+     .no_hyphen_after = false},
+    {.code = WORDLOOM_RULE_WORD_END,
+     .clear_before = false,
+     .clear_after = true,
+     .no_apostrophe_after = false,
+     .no_hyphen_after = false},
+    {.code = WORDLOOM_RULE_WHOLE_WORD_NO_APOSTROPHE,
+     .clear_before = true,
+     .clear_after = true,
+     .no_apostrophe_after = true,
+     .no_hyphen_after = false},
+    {.code = WORDLOOM_RULE_WORD_END_NO_APOSTROPHE,
+     .clear_before = false,
+     .clear_after = true,
+     .no_apostrophe_after = true,
+     .no_hyphen_after = false},
+    {.code = WORDLOOM_RULE_WHOLE_WORD_NO_HYPHEN,
+     .clear_before = true,
+     .clear_after = true,
+     .no_apostrophe_after = false,
+     .no_hyphen_after = true},
+    {.code = WORDLOOM_RULE_WORD_END_NO_HYPHEN,
+     .clear_before = false,
+     .clear_after = true,
+     .no_apostrophe_after = false,
+     .no_hyphen_after = true},
+    {.code = WORDLOOM_RULE_WHOLE_WORD_NEITHER,
+     .clear_before = true,
+     .clear_after = true,
+     .no_apostrophe_after = true,
+     .no_hyphen_after = true},
+    {.code = WORDLOOM_RULE_WORD_END_NEITHER,
+     .clear_before = false,
+     .clear_after = true,
+     .no_apostrophe_after = true,
+     .no_hyphen_after = true},
 };
 
 }  // namespace

@@ -84,7 +84,7 @@ void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len
 
     const bool forward = rules.zero_counts_forward ? n >= 0 : n > 0;
     if (forward) {
-        const offset bound = mode == 1 ? wl::sentence_end(0, w, w + a) - w : len - 1;
+        const offset bound = mode == WORDLOOM_TOKEN_SENTENCE ? wl::sentence_end(0, w, w + a) - w : len - 1;
         const long long count = rules.from_word_start ? n + 1LL : n;
         unsigned char *const start = w + std::max<offset>(edge, 0);
         if (*start == 0)
@@ -101,7 +101,8 @@ void take_token(int n, int mode, int pos, offset a, unsigned char *w, offset len
     if (r == 0)
         return;
     // The place in the reversed copy of the byte just before pos.
-    const offset bound = mode == 1 ? wl::sentence_end(1, w, w + std::max<offset>(0, r - pos)) - w : r - 1;
+    const offset bound =
+        mode == WORDLOOM_TOKEN_SENTENCE ? wl::sentence_end(1, w, w + std::max<offset>(0, r - pos)) - w : r - 1;
     const long long count = rules.from_word_start ? -static_cast<long long>(n) : 1LL - n;
     const wl::found_word f = nth_word(w, count);
     if (f.word == nullptr)

@@ -20,12 +20,12 @@
 int wordcheck(int rule, const char *s, int pos, int len) noexcept
 {
     if (pos < 0 || len < 0)
-        return 1;
+        return WORDLOOM_NO;
     const std::size_t end = static_cast<std::size_t>(pos) + static_cast<std::size_t>(len);
     for (std::size_t i = 0; i < end; ++i)
         if (s[i] == 0)
-            return 1;
-    // The export answers 0 for an acceptable span.
-    return wl::span_on_boundaries(rule, wl::bytes(s), static_cast<std::size_t>(pos), static_cast<std::size_t>(len)) ? 0
-                                                                                                                    : 1;
+            return WORDLOOM_NO;
+    return wl::span_on_boundaries(rule, wl::bytes(s), static_cast<std::size_t>(pos), static_cast<std::size_t>(len))
+               ? WORDLOOM_YES
+               : WORDLOOM_NO;
 }

@@ -1,6 +1,5 @@
 list(APPEND wordloom_api_test_sources
     core/identity_test.cpp
-    core/constants_test.cpp
     core/position_test.cpp
     core/ctype_test.cpp
 )

@@ -22,7 +22,7 @@ endif()
 add_executable(wordloom_osfs_posix_tests
     path/osfs_posix_test.cpp
     path/temp_tree.cpp
-    ${PROJECT_SOURCE_DIR}/src/path/osfs/osfs_posix.cpp)
+    $<TARGET_OBJECTS:wordloom_platform_objects>)
 target_include_directories(wordloom_osfs_posix_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(wordloom_osfs_posix_tests PRIVATE wordloom_test_support GTest::gtest_main)
 add_test(NAME posix-osfs COMMAND wordloom_osfs_posix_tests)
