@@ -1,8 +1,6 @@
 list(APPEND wordloom_sources
     core/load.cpp
     core/kernels.cpp
-    core/casemap.cpp
-    core/reverse.cpp
     core/find_bytes.cpp
     core/block_scan.cpp
     core/block_scan_sse2.cpp
@@ -24,4 +22,6 @@ list(APPEND wordloom_variant_sources
     core/GetExDllVersion.cpp
     core/GetLanguage.cpp
     core/position.cpp
+    core/casemap.cpp
+    core/reverse.cpp
 )

@@ -17,7 +17,5 @@ list(APPEND wordloom_sources
 )
 # Code that reads the build variant, compiled once per build.
 list(APPEND wordloom_variant_sources
-    mbstring/case_walks.cpp
     mbstring/mbstrtok.cpp
-    mbstring/reverse.cpp
 )
