@@ -52,6 +52,8 @@ public:
     // sequence that cannot be converted, or, unless last, before a
     // character that text ends in the middle of (the caller hands it over
     // again with what follows).  The caller skips a fault's bytes to go on.
+    // Throws std::invalid_argument when the input is EUC-JP or ISO-2022-JP
+    // and the library's conversion for it was not given.
     decoded decode(std::string_view text, bool last, std::string &out);
 
     // The input's encoding: the one given, or the guess once made.
@@ -104,5 +106,7 @@ std::optional<encoding> guess(std::string_view start);
 
 // Whether code page 932 holds the character: a byte, or lead * 256 + trail.
 bool cp932_holds(unsigned code);
+// Whether e can write that character of code page 932.
+bool encoding_holds(encoding e, unsigned code);
 
 }  // namespace codec

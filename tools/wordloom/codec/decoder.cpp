@@ -1,6 +1,8 @@
 // The decoder's frame, with the two encodings that need no help from the
 // library: Shift-JIS, checked against code page 932, and UTF-8.
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "bytes.h"
 #include "codec.h"
@@ -33,12 +35,7 @@ void decoder::start()
     shift_ = shift::ascii;
 }
 
-bool decoder::target_holds(unsigned code) const
-{
-    // ISO-2022-JP holds the double-byte characters that have a code with a
-    // lead up to 0xEF; every other encoding holds all of code page 932.
-    return target_ != encoding::iso_2022_jp || code < 0x100 || tables::jis_form[tables::double_index(code)] != 0;
-}
+bool decoder::target_holds(unsigned code) const { return encoding_holds(target_, code); }
 
 decoded decoder::decode(std::string_view text, bool last, std::string &out)
 {
@@ -62,6 +59,10 @@ decoded decoder::decode(std::string_view text, bool last, std::string &out)
         if (from_)
             text.remove_prefix(i);
     }
+    if ((from_ == encoding::euc_jp && library_.euc2sjis == nullptr) ||
+        (from_ == encoding::iso_2022_jp && library_.jis2sjis == nullptr))
+        throw std::invalid_argument("the library's conversion from " + std::string(encoding_name(*from_)) +
+                                    " is missing");
     if (from_) {
         decoded rest{0, std::nullopt};
         switch (*from_) {
@@ -186,5 +187,14 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
 }
 
 bool cp932_holds(unsigned code) { return code == 0 || unicode_of(code) != 0; }
+
+bool encoding_holds(encoding e, unsigned code)
+{
+    // ISO-2022-JP holds the double-byte characters that have a code with a
+    // lead up to 0xEF; every other encoding holds all of code page 932.
+    if (!cp932_holds(code))
+        return false;
+    return e != encoding::iso_2022_jp || code < 0x100 || tables::jis_form[tables::double_index(code)] != 0;
+}
 
 }  // namespace codec
