@@ -49,7 +49,7 @@ std::string spelled(const option_spec &o)
     std::string s = o.letter != 0 ? std::string("-") + o.letter + ", " : "    ";
     s += "--" + std::string(o.name);
     if (!o.value.empty())
-        s += " " + std::string(o.value);
+        s.append(" ").append(o.value);
     return s;
 }
 
@@ -57,7 +57,7 @@ std::string option_lines(std::span<const option_spec> options)
 {
     std::string out;
     for (const option_spec &o : options) {
-        std::string head = "  " + spelled(o);
+        std::string head = std::string("  ") + spelled(o);
         if (head.size() + 1 > help_column)
             head += "\n" + std::string(help_column, ' ');
         else
@@ -72,7 +72,7 @@ std::string in_usage(const option_spec &o)
 {
     std::string s = o.letter != 0 ? std::string("-") + o.letter : "--" + std::string(o.name);
     if (!o.value.empty())
-        s += " " + std::string(o.value);
+        s.append(" ").append(o.value);
     return o.required ? s : "[" + s + "]";
 }
 
@@ -104,9 +104,9 @@ std::string usage_line(const command &c)
     std::string line = "wordloom " + std::string(c.name);
     for (std::span<const option_spec> list : c.options)
         for (const option_spec &o : list)
-            line += " " + in_usage(o);
+            line.append(" ").append(in_usage(o));
     if (!c.operands.empty())
-        line += " " + std::string(c.operands);
+        line.append(" ").append(c.operands);
     return wrap(line, 7, 16);
 }
 
@@ -116,10 +116,10 @@ std::string tool_help()
                       "       wordloom help [COMMAND]\n\nCommands:\n";
     for (const command *c : all_commands())
         out += "  " + std::string(c->name) + std::string(11 - c->name.size(), ' ') + std::string(c->summary) + "\n";
-    out += "\n" + wrap(tool_intro, 0, 0) + "\n\nGlobal options (before or after the command):\n";
+    out.append("\n").append(wrap(tool_intro, 0, 0)).append("\n\nGlobal options (before or after the command):\n");
     out += option_lines(global_options);
     for (std::string_view paragraph : tool_outro)
-        out += "\n" + wrap(paragraph, 0, 0) + "\n";
+        out.append("\n").append(wrap(paragraph, 0, 0)).append("\n");
     out += "\nRun 'wordloom help COMMAND' or 'wordloom COMMAND --help' for the options of a\ncommand.\n";
     return out;
 }

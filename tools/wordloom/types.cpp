@@ -41,7 +41,7 @@ public:
                       static_cast<unsigned char>(s[relative]));
         std::string record = std::string(l.input) + fields;
         record += status;
-        record += "\t" + std::to_string(type) + "\t";
+        record.append("\t").append(std::to_string(type)).append("\t");
         record += type_name(type);
         record += '\t';
         out_.text(record);

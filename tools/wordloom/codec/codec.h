@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,12 @@ private:
     decoded decode_jis(std::string_view text, bool last, char *&to);
     decoded decode_utf8(std::string_view text, bool last, char *&to);
     std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
-    bool target_holds(unsigned code) const;
+    // Whether the output encoding holds a character of code page 932.
+    bool target_holds(unsigned code) const
+    {
+        return target_ != encoding::iso_2022_jp || code < 0x100 || jis_holds(code);
+    }
+    static bool jis_holds(unsigned code);
 
     std::optional<encoding> given_;
     std::optional<encoding> from_;
@@ -96,6 +102,10 @@ private:
 
     encoding to_;
     shift shift_ = shift::ascii;
+    // Where a piece is written before it joins the output: room that needs
+    // no clearing first.
+    std::unique_ptr<char[]> room_;
+    std::size_t room_size_ = 0;
 };
 
 // The encoding the start of an input is in: a byte order mark, escapes of

@@ -35,12 +35,15 @@ void decoder::start()
     shift_ = shift::ascii;
 }
 
-bool decoder::target_holds(unsigned code) const { return encoding_holds(target_, code); }
+bool decoder::jis_holds(unsigned code) { return tables::jis_form[tables::double_index(code)] != 0; }
 
 decoded decoder::decode(std::string_view text, bool last, std::string &out)
 {
+    // The output is never longer than the text: the text's own bytes are
+    // the room it is written in (EUC-JP is converted right there).
     const std::size_t old = out.size();
-    out.resize(old + text.size() + slack);
+    out.append(text);
+    out.append(slack, '\0');
     char *to = out.data() + old;
     decoded result{0, std::nullopt};
     if (!from_) {
@@ -50,7 +53,6 @@ decoded decoder::decode(std::string_view text, bool last, std::string &out)
         for (; i < text.size() && at(text, i) < 0x80; ++i)
             if (at(text, i) == 0x1B && i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '('))
                 break;
-        std::memcpy(to, text.data(), i);
         to += i;
         result.consumed = i;
         if (i < text.size() && (last || text.size() - i >= 4))
@@ -99,13 +101,14 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
     std::size_t i = 0;
     const auto stop = [&](std::size_t length, std::string_view why) { return decoded{i, fault{i, length, why}}; };
     while (i < text.size()) {
-        const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
-        std::memcpy(to, text.data() + i, ascii);
-        to += ascii;
-        i += ascii;
-        if (i == text.size())
-            break;
         const unsigned b = at(text, i);
+        if (b < 0x80) {
+            const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
+            std::memcpy(to, text.data() + i, ascii);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
         if (!is_sjis_lead(b)) {
             if (unicode_of(b) == 0)
                 return stop(1, not_cp932);
@@ -123,7 +126,7 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
         const unsigned code = b << 8 | at(text, i + 1);
         if (!is_sjis_trail(code & 0xFF))
             return stop(1, "a lead byte without its second byte");
-        if (unicode_of(code) == 0)
+        if (tables::double_to_unicode[tables::double_index(code)] == 0)
             return stop(2, not_cp932);
         if (!target_holds(code))
             return stop(2, "ISO-2022-JP has no code for it");
@@ -154,6 +157,22 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
         if (i == text.size())
             break;
         const unsigned b = at(text, i);
+        // Three bytes whose second needs no range of its own: most of the
+        // text, kana and kanji alike.
+        if ((in(b, 0xE1, 0xEC) || in(b, 0xEE, 0xEF)) && i + 2 < text.size()) {
+            const unsigned b1 = at(text, i + 1);
+            const unsigned b2 = at(text, i + 2);
+            if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
+                const unsigned code = tables::unicode_to_sjis[(b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)];
+                if (code > 0xFF && target_holds(code)) {
+                    to[0] = static_cast<char>(code >> 8);
+                    to[1] = static_cast<char>(code & 0xFF);
+                    to += 2;
+                    i += 3;
+                    continue;
+                }
+            }
+        }
         const std::size_t length = in(b, 0xC2, 0xDF) ? 2 : in(b, 0xE0, 0xEF) ? 3 : in(b, 0xF0, 0xF4) ? 4 : 0;
         // The second byte's range rules out overlong forms, surrogates and
         // code points beyond U+10FFFF; the rest are 0x80..0xBF.
