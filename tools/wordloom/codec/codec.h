@@ -63,6 +63,7 @@ public:
 private:
     enum class shift { ascii, katakana, kanji, other_single, other_double };
 
+    decoded decode_piece(std::string_view piece, bool last, char *&to);
     decoded decode_sjis(std::string_view text, bool last, char *&to);
     decoded decode_euc(std::string_view text, bool last, char *&to);
     decoded decode_jis(std::string_view text, bool last, char *&to);
@@ -80,6 +81,11 @@ private:
     encoding target_;
     library_conversions library_;
     bool checked_;
+    // The size of the next piece decoded: small after a fault, doubling up
+    // to a limit while there is none.
+    static constexpr std::size_t first_piece = 1 << 12;
+    static constexpr std::size_t last_piece = 1 << 18;
+    std::size_t piece_ = first_piece;
     bool at_start_ = true;
     shift shift_ = shift::ascii;
 };

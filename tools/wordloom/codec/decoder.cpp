@@ -39,12 +39,6 @@ bool decoder::jis_holds(unsigned code) { return tables::jis_form[tables::double_
 
 decoded decoder::decode(std::string_view text, bool last, std::string &out)
 {
-    // The output is never longer than the text: the text's own bytes are
-    // the room it is written in (EUC-JP is converted right there).
-    const std::size_t old = out.size();
-    out.append(text);
-    out.append(slack, '\0');
-    char *to = out.data() + old;
     decoded result{0, std::nullopt};
     if (!from_) {
         // ASCII reads the same in all four, so the guess waits for the
@@ -53,41 +47,64 @@ decoded decoder::decode(std::string_view text, bool last, std::string &out)
         for (; i < text.size() && at(text, i) < 0x80; ++i)
             if (at(text, i) == 0x1B && i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '('))
                 break;
-        to += i;
+        out.append(text.substr(0, i));
         result.consumed = i;
         if (i < text.size() && (last || text.size() - i >= 4))
             from_ = guess(text.substr(i, guess_window)).value_or(encoding::shift_jis);
         at_start_ = at_start_ && i == 0;
-        if (from_)
-            text.remove_prefix(i);
+        if (!from_)
+            return result;
+        text.remove_prefix(i);
     }
     if ((from_ == encoding::euc_jp && library_.euc2sjis == nullptr) ||
         (from_ == encoding::iso_2022_jp && library_.jis2sjis == nullptr))
         throw std::invalid_argument("the library's conversion from " + std::string(encoding_name(*from_)) +
                                     " is missing");
-    if (from_) {
-        decoded rest{0, std::nullopt};
-        switch (*from_) {
-        case encoding::shift_jis:
-            rest = decode_sjis(text, last, to);
-            break;
-        case encoding::euc_jp:
-            rest = decode_euc(text, last, to);
-            break;
-        case encoding::iso_2022_jp:
-            rest = decode_jis(text, last, to);
-            break;
-        case encoding::utf_8:
-            rest = decode_utf8(text, last, to);
-            break;
-        }
-        if (rest.stopped)
+    // A piece at a time: each is copied into the output to be converted
+    // there, so a text full of faults, handed over again after each, is
+    // copied a short piece per fault, not to its end.
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, piece_);
+        const bool whole_text = piece.size() == text.size();
+        const std::size_t old = out.size();
+        out.append(piece);
+        out.append(slack, '\0');
+        char *to = out.data() + old;
+        decoded rest = decode_piece(piece, last && whole_text, to);
+        out.resize(static_cast<std::size_t>(to - out.data()));
+        if (rest.stopped) {
             rest.stopped->offset += result.consumed;
+            result.consumed += rest.consumed;
+            result.stopped = rest.stopped;
+            piece_ = first_piece;
+            return result;
+        }
         result.consumed += rest.consumed;
-        result.stopped = rest.stopped;
+        // A character cut by the end of the text waits for the rest; one
+        // cut by the end of the piece begins the next piece.
+        if (rest.consumed == 0 && whole_text)
+            break;
+        text.remove_prefix(rest.consumed);
+        if (whole_text && rest.consumed < piece.size())
+            break;
+        piece_ = std::min(piece_ * 2, last_piece);
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
     return result;
+}
+
+decoded decoder::decode_piece(std::string_view piece, bool last, char *&to)
+{
+    switch (*from_) {
+    case encoding::shift_jis:
+        return decode_sjis(piece, last, to);
+    case encoding::euc_jp:
+        return decode_euc(piece, last, to);
+    case encoding::iso_2022_jp:
+        return decode_jis(piece, last, to);
+    case encoding::utf_8:
+        return decode_utf8(piece, last, to);
+    }
+    return {0, std::nullopt};
 }
 
 decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
