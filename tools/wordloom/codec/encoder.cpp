@@ -84,6 +84,45 @@ char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
     return to;
 }
 
+// Shift-JIS to EUC-JP, one table look-up per double-byte character.
+char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
+{
+    const std::size_t n = sjis.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned b = at(sjis, i);
+        if (b < 0x80) {
+            const std::size_t ascii = ascii_run(sjis.data() + i, n - i);
+            std::memcpy(to, sjis.data() + i, ascii);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
+        if (is_half_width_katakana(b)) {
+            to[0] = '\x8e';
+            to[1] = static_cast<char>(b);
+            to += 2;
+            ++i;
+            continue;
+        }
+        const std::uint32_t euc = is_sjis_lead(b) && i + 1 < n && is_sjis_trail(at(sjis, i + 1))
+                                      ? tables::double_to_euc[tables::double_index(b << 8 | at(sjis, i + 1))]
+                                      : 0;
+        if (euc == 0) {
+            if (first_bad == std::string_view::npos)
+                first_bad = i;
+            ++i;
+            continue;
+        }
+        if (euc > 0xFFFF)
+            *to++ = '\x8f';
+        to[0] = static_cast<char>(euc >> 8 & 0xFF);
+        to[1] = static_cast<char>(euc & 0xFF);
+        to += 2;
+        i += 2;
+    }
+    return to;
+}
+
 // The most bytes one input byte can give, escapes included.
 std::size_t growth(encoding to)
 {
@@ -125,8 +164,8 @@ std::size_t encoder::encode(std::string_view sjis, std::string &out)
     }
     char *const begin = room_.get();
     char *to = begin;
-    if (to_ == encoding::utf_8) {
-        to = encode_utf8(sjis, to, first_bad);
+    if (to_ == encoding::utf_8 || to_ == encoding::euc_jp) {
+        to = to_ == encoding::utf_8 ? encode_utf8(sjis, to, first_bad) : encode_euc(sjis, to, first_bad);
         out.append(begin, static_cast<std::size_t>(to - begin));
         return first_bad;
     }
