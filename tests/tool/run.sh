@@ -797,6 +797,28 @@ EOF
     done
     run "$tool" find -cq a "$work/euc.txt"
     check "grouped flags" 0 </dev/null
+    # Conventions: help of help; global options before the command as well
+    # as after it; each warning once; help lines within 80 columns; every
+    # option of a command's help in its usage line.
+    run "$tool" help help
+    [[ $status == 0 && $(head -n 1 "$work/out") == 'Usage: wordloom help [COMMAND]' ]] || fail "help help: $status"
+    run "$tool" -f euc -t utf8 convert "$work/euc.txt"
+    check "-f and -t before the command" 0 <<<"aあ"
+    run "$tool" --locale xx_XX.UTF-8 -V
+    (($(grep -c 'is not installed' "$work/err") == 1)) || fail "warning not once: $(cat "$work/err")"
+    for command in "" convert guess words types find token phrase squeeze path expand; do
+        "$tool" help $command >"$work/help"
+        awk -v c="$command" 'length($0) > 80 { print "help " c ": line " NR " has " length($0) " columns"; bad = 1 }
+                             END { exit bad }' "$work/help" || fail "$(awk 'length($0) > 80' "$work/help" | head -2)"
+        [[ -z $command ]] && continue
+        usage=$(sed -n '/^Usage:/,/^$/p' "$work/help" | tr -s ' \n' '  ')
+        sed -n '/^Options:/,/^$/p' "$work/help" | grep -oE '^  (-[a-zA-Z], )?--[a-z-]+' | sed -E 's/^  (-([a-zA-Z]), )?--([a-z-]+)/\2 \3/' |
+            while read -r letter name; do
+                [[ -z $name ]] && { name=$letter; letter=; }
+                [[ $usage == *"-${letter:-x}"* && -n $letter || $usage == *"--$name"* ]] ||
+                    fail "usage of $command lacks --$name: $usage"
+            done
+    done
     run "$tool" words "$work/euc.txt" -f euc --build ko -t utf8
     check "options after operands" 0 <<<"a
 あ"

@@ -1,5 +1,7 @@
 #include "help.h"
 
+#include <algorithm>
+
 namespace tool {
 
 namespace {
@@ -101,13 +103,22 @@ constexpr std::string_view tool_outro[] = {
 
 std::string usage_line(const command &c)
 {
+    // An option and its value stay on one line: their space is held by a
+    // byte that is no space while the line is wrapped.
+    static constexpr char held_space = '\x01';
+    const auto unbroken = [](std::string word) {
+        std::replace(word.begin(), word.end(), ' ', held_space);
+        return word;
+    };
     std::string line = "wordloom " + std::string(c.name);
     for (std::span<const option_spec> list : c.options)
         for (const option_spec &o : list)
-            line.append(" ").append(in_usage(o));
+            line.append(" ").append(unbroken(in_usage(o)));
     if (!c.operands.empty())
         line.append(" ").append(c.operands);
-    return wrap(line, 7, 16);
+    std::string wrapped = wrap(line, 7, 16);
+    std::replace(wrapped.begin(), wrapped.end(), held_space, ' ');
+    return wrapped;
 }
 
 std::string tool_help()

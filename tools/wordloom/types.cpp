@@ -114,7 +114,7 @@ outcome run_types(session &s, const arguments &args, output &out)
 extern const command types_command{
     "types",
     "[FILE...]",
-    "write the lead/trail status and character type of every byte as data",
+    "write the lead/trail status and character type of every byte",
     R"help(Writes one tab-separated record per byte of every line, after one header
 line: the input's name ("-" for standard input), the line number, the
 byte offset in the Shift-JIS form of the line, the byte in hex, its status
