@@ -755,7 +755,7 @@ global -h before the command|Usage: wordloom types|-h types
 --help with other options|Usage: wordloom token|token --pos 3 --help
 EOF
     run env LD_LIBRARY_PATH=/nonexistent "$tool" --help
-    for command in convert words types find token phrase squeeze path expand; do
+    for command in convert guess words types find token phrase squeeze path expand; do
         grep -q "^  $command " "$work/out" || fail "--help does not list $command"
     done
 
@@ -830,7 +830,7 @@ manual)
     manual=$example_data/../../docs/wordloom.1
     [[ -r $manual ]] || fail "no manual page at $manual"
     "$tool" --help >"$work/help"
-    for command in convert words types find token phrase squeeze path expand; do
+    for command in convert guess words types find token phrase squeeze path expand; do
         grep -q "^\.SS $command\$" "$manual" || fail "the manual has no section for $command"
         "$tool" help $command >>"$work/help"
     done
