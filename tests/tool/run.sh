@@ -448,6 +448,8 @@ a NUL byte ends no line|head\0needle\n|needle IN|0|1:5:head\0needle\n
 -c: a missing file after a match|a\n|-c a IN /nonexistent/file|2|IN:1\n
 the CR of a CR LF line is kept|ab\r\ncd\r\n|b IN|0|1:1:ab\r\n
 a line that ends the input without a line end|x\nab|b IN|0|2:1:ab\n
+UTF-8 searched byte-wise in its Shift-JIS form|x\xe3\x82\xa2y\n|-f utf8 --bytes A IN|0|1:2:x\xe3\x82\xa2y\n
+and character-wise not on a second byte|x\xe3\x82\xa2y\n|-f utf8 A IN|1|
 EOF
     run "$tool" find $'\x82' "$work/text.txt"
     check "a pattern that is not Shift-JIS" 2 </dev/null

@@ -41,6 +41,7 @@ struct find_options {
     bool count = false;
     bool quiet = false;
     bool name_inputs = false;
+    bool byte_wise = false;  // --bytes, or no double-byte characters
 };
 
 class finder {
@@ -135,8 +136,9 @@ void finder::choose_mode(std::string_view block, bool last)
                 : codec::guess(block.substr(first, guess_window)).value_or(codec::encoding::shift_jis);
     }
     encoding_ = *e;
-    const bool character_wise = sjis_.search != nullptr && sjis_.search != utf8_.search;
-    mode_ = encoding_ == codec::encoding::shift_jis || (encoding_ == codec::encoding::utf_8 && character_wise)
+    // A byte-wise search of the Shift-JIS form finds what a search of UTF-8
+    // would not (a letter as the second byte of a character).
+    mode_ = encoding_ == codec::encoding::shift_jis || (encoding_ == codec::encoding::utf_8 && !options_.byte_wise)
                 ? mode::raw
                 : mode::decoded;
 }
@@ -347,6 +349,7 @@ outcome run_find(session &s, const arguments &args, output &out)
     // In the double-byte state the character-wise search keeps a match from
     // starting on a second byte; otherwise every byte is a character.
     const bool bytes = args.has("bytes") || !s.double_byte();
+    options.byte_wise = bytes;
     searcher in_sjis;
     searcher in_utf8;
     if (!pattern.empty()) {
