@@ -56,7 +56,8 @@ sjis() {  # UTF-8 text in, Shift-JIS out
 
 # iconv's names of the encodings, by the tool's; ISO-2022-JP-2 is iconv's
 # ISO-2022-JP that knows ESC ( I half-width katakana.
-declare -A iconv_name=([shift-jis]=CP932 [euc-jp]=EUC-JP [iso-2022-jp]=ISO-2022-JP-2 [utf-8]=UTF-8)
+# EUC-JP-MS is iconv's EUC-JP that holds code page 932.
+declare -A iconv_name=([shift-jis]=CP932 [euc-jp]=EUC-JP-MS [iso-2022-jp]=ISO-2022-JP-2 [utf-8]=UTF-8)
 
 command -v iconv >/dev/null || { echo "iconv is needed to read Shift-JIS output"; exit 77; }
 
@@ -140,9 +141,9 @@ not UTF-8|-f utf8|ok\xff\n|1|ok|WORK/in:1:3: cannot convert FF from UTF-8
 no Shift-JIS for it|-f utf-8 -t sjis|caf\xc3\xa9\n|1|caf|WORK/in:1:4: cannot convert C3 A9 from UTF-8 to Shift-JIS
 Shift-JIS byte 0x80|-f sjis -t sjis|a\x80\n|1|a|WORK/in:1:2: cannot convert 80 from Shift-JIS to Shift-JIS (not a character of code page 932)
 Shift-JIS lead at the line end|-f sjis -t utf8|a\x82\n|1|a|WORK/in:1:2: cannot convert 82 from Shift-JIS to UTF-8 (a lead byte
-EUC-JP cannot hold it|-f utf8 -t euc|x\xe2\x85\xb0\n|1|x|WORK/in:1:2: cannot convert E2 85 B0 from UTF-8 to EUC-JP (EUC-JP has no code for it)
+ISO-2022-JP cannot hold it|-f utf8 -t jis|x\xee\x80\x80\n|1|x|WORK/in:1:2: cannot convert EE 80 80 from UTF-8 to ISO-2022-JP (ISO-2022-JP has no code for it)
 -c drops and goes on|-c -f euc|a\x8f\xb0\xa1b\nc\x80d\n|1|ab\ncd\n|WORK/in: dropped 2 sequences that could not be converted from EUC-JP to Shift-JIS, the first at line:column 1:2
--c in UTF-8|--skip-invalid -f utf8 -t euc|\xff\xe2\x85\xb0x\n|1|x\n|WORK/in: dropped 2 sequences
+-c in UTF-8|--skip-invalid -f utf8 -t jis|\xff\xee\x80\x80x\n|1|x\n|WORK/in: dropped 2 sequences
 EOF
     # A bad sequence stops only its own input.
     printf 'ok\n' >"$work/good"
@@ -182,6 +183,92 @@ differential)
                 fail "seed $seed, $from to $to: status $status, $(cmp "$work/out" "$work/random.$to" 2>&1)"
         done
     done
+    ;;
+
+guess)
+    # A small fixture per encoding, an ambiguous one and a contradicted one.
+    printf '今日は東京で「テスト」をします。\n' >"$work/prose"
+    for e in "${!iconv_name[@]}"; do
+        iconv -f UTF-8 -t "${iconv_name[$e]}" "$work/prose" >"$work/prose.$e"
+    done
+    printf 'plain\n' >"$work/ascii"
+    printf '\xef\xbb\xbfa\n' >"$work/bom"
+    printf '\xb1\xb2\xb3\xb4\n' >"$work/both"
+    { cat "$work/prose.utf-8"; cat "$work/prose.utf-8"; printf 'then \x93\x8c\n'; } >"$work/contradicted"
+    run "$tool" guess "$work/prose.shift-jis" "$work/prose.euc-jp" "$work/prose.iso-2022-jp" "$work/prose.utf-8" \
+        "$work/ascii" "$work/bom" "$work/both"
+    sed -i "s|^$work/||" "$work/out"
+    check "each encoding" 0 <<'EOF'
+prose.shift-jis: Shift-JIS
+prose.euc-jp: EUC-JP
+prose.iso-2022-jp: ISO-2022-JP
+prose.utf-8: UTF-8
+ascii: ASCII
+bom: UTF-8
+both: EUC-JP
+EOF
+    run "$tool" guess "$work/contradicted"
+    check "a guess the rest contradicts" 1 </dev/null
+    check_stderr "a guess the rest contradicts" "contradicted:3:6: cannot convert 93 from UTF-8 (guessed; -f names it)"
+    # Every text command reads each input in its own encoding, without -f.
+    for e in "${!iconv_name[@]}"; do
+        run "$tool" convert -t utf-8 "$work/prose.$e"
+        cmp -s "$work/out" "$work/prose" && [[ $status == 0 ]] || fail "convert guesses $e: $status $(cat "$work/err")"
+        LC_ALL=C.UTF-8 run "$tool" find -c 東京 "$work/prose.$e"
+        check "find guesses $e" 0 <<<"1"
+    done
+    run "$tool" convert -t utf-8 "$work/contradicted"
+    [[ $status == 1 ]] || fail "contradicted convert: status $status"
+    run "$tool" convert -f sjis -t utf-8 "$work/prose.shift-jis"
+    cmp -s "$work/out" "$work/prose" || fail "-f still forces"
+    ;;
+
+edges)
+    # Nothing lost at the edges, a row per case: input bytes, arguments
+    # (IN: the input's file), exit status, output.
+    while IFS='|' read -r description input args want_status want; do
+        read -ra words <<<"$args"
+        printf "$input" >"$work/in"
+        run "$tool" "${words[@]//IN/$work/in}"
+        [[ $status == "$want_status" ]] || fail "$description: status $status, want $want_status; $(cat "$work/err")"
+        printf "${want//IN/$work/in}" | cmp -s - "$work/out" || fail "$description: output $(od -An -tx1 "$work/out")"
+    done <<'EOF'
+words on both sides of a NUL byte|one\0two three\n|words -f sjis IN|0|one\ntwo\nthree\n
+types of a NUL byte inside a line|a\0b\n|types -f sjis IN|0|file\tline\toffset\tbyte\tstatus\ttype\tname\tcharacter\nIN\t1\t0\t61\tsingle\t0\tASCII letter or digit\ta\nIN\t1\t1\t00\tsingle\t11\tempty string\t\nIN\t1\t2\t62\tsingle\t0\tASCII letter or digit\tb\n
+token in the piece after a NUL byte|ab\0cd ef\n|token -f sjis --pos 3 --n 1 IN|0|ef\n
+squeeze keeps a NUL byte|a  \0  b\n|squeeze -f sjis IN|0|a \0 b\n
+a UTF-8 byte order mark is dropped|\xef\xbb\xbfabc\n|convert -f utf-8 IN|0|abc\n
+and so it is when guessed|\xef\xbb\xbf\xe3\x81\x82\n|convert IN|0|\x82\xa0\n
+a JIS X 0212 run is dropped whole|a\x1b$(D0!0"\x1b(Bb\n|convert -c -f jis IN|1|ab\n
+an IBM extension written in EUC-JP|\xfb\xfc\n|convert -f sjis -t euc IN|0|\x8f\xf4\xfb\n
+and read back|\x8f\xf4\xfb\n|convert -f euc -t sjis IN|0|\xfb\xfc\n
+an IBM extension written in ISO-2022-JP|\xfb\xfc\n|convert -f sjis -t jis IN|0|\x1b$B|b\x1b(B\n
+a NEC row 13 character through EUC-JP|\x87\x40\n|convert -f sjis -t euc IN|0|\xad\xa1\n
+an offset on a second byte|\x82\xa0x\n|token -f sjis --pos 1 IN|2|
+unless --bytes|\x82\xa0x y\n|token -f sjis --bytes --pos 1 IN|0|\n
+EOF
+    # With several files, nothing of one input joins the next: a stopped
+    # input's partial line ends before the next input's text.
+    printf 'ok1\n' >"$work/one"
+    printf 'a\x80b\n' >"$work/two"
+    printf 'ok2\n' >"$work/three"
+    run "$tool" convert -f sjis "$work/one" "$work/two" "$work/three"
+    printf 'ok1\na\nok2\n' | cmp -s - "$work/out" && [[ $status == 1 ]] ||
+        fail "inputs glued: $status $(od -An -c "$work/out")"
+    # Every character of code page 932 that UTF-8 names reads back through
+    # EUC-JP: what the tool writes in an encoding, it reads.
+    LC_ALL=C awk 'BEGIN { for (a = 129; a <= 252; a++) for (b = 64; b <= 252; b++) printf "%c%c\n", a, b }' |
+        iconv -c -f CP932 -t UTF-8 >"$work/all.utf-8" 2>/dev/null
+    run "$tool" convert -f utf-8 -t euc "$work/all.utf-8"
+    [[ $status == 0 ]] || fail "UTF-8 to EUC-JP: $status $(head -c 300 "$work/err")"
+    mv "$work/out" "$work/all.euc"
+    run "$tool" convert -f euc -t utf-8 "$work/all.euc"
+    cmp -s "$work/out" "$work/all.utf-8" && [[ $status == 0 ]] || fail "EUC-JP does not read back: $(cat "$work/err")"
+    # expand takes its argument in the locale's character set: the UTF-8
+    # full-width a ends in 0x81, a lead byte, which must not take the
+    # backslash after it.
+    LC_ALL=C.UTF-8 run "$tool" expand 'ａ\*.txt'
+    grep -qx 'pattern    \*\.txt' "$work/out" && [[ $status == 0 ]] || fail "expand in UTF-8: $(cat "$work/out" "$work/err")"
     ;;
 
 words)
@@ -315,14 +402,11 @@ EOF
     ;;
 
 find)
-    # Byte offsets in the Shift-JIS line, the line after them; every match,
-    # overlapping ones too.
+    # Each matching line once, after the byte offset of its first match in
+    # the Shift-JIS line.
     printf 'abababx\nnothing\n\x82\x61 a\n' >"$work/text.txt"
     run "$tool" find aba "$work/text.txt"
-    check "overlapping matches" 0 <<'EOF'
-1:0:abababx
-1:2:abababx
-EOF
+    check "a line once" 0 <<<"1:0:abababx"
     # The second-byte trap: "A" is the second byte of katakana A (0x83
     # 0x41) and "a" of full-width a (0x82 0x61).  The character-wise search
     # skips them; --bytes and the single-byte state do not.
@@ -334,21 +418,56 @@ EOF
         [[ $(cut -d: -f2- "$work/out" | cut -d: -f1,2 | tr '\n' ' ') == "$want" ]] ||
             fail "$description: $(cat "$work/out")"
     done <<'EOF'
-no match on a second byte|find|A|1|
-full-width a is not a|find|a|0|1:0 1:2 1:4 3:3 
-bytes|find --bytes|A|0|1:2 
-bytes for a|find --bytes|a|0|1:0 1:2 1:4 3:1 3:3 
-single-byte state|--single-byte find|A|0|1:2 
-a whole character|find|y|0|1:3 
+no match on a second byte|find -f sjis|A|1|
+full-width a is not a|find -f sjis|a|0|1:0 3:3 
+bytes|find -f sjis --bytes|A|0|1:2 
+bytes for a|find -f sjis --bytes|a|0|1:0 3:1 
+single-byte state|--single-byte find -f sjis|A|0|1:2 
+a whole character|find -f sjis|y|0|1:3 
 EOF
     run "$tool" find a "$work/text.txt" - <<<"xa"
     check "several inputs" 0 <<EOF
 $work/text.txt:1:0:abababx
-$work/text.txt:1:2:abababx
-$work/text.txt:1:4:abababx
 $work/text.txt:3:3:$(printf '\x82\x61') a
 -:1:1:xa
 EOF
+    # Like grep, a row per case: input bytes, arguments (IN: the input's
+    # file), exit status, output.
+    while IFS='|' read -r description input args want_status want; do
+        read -ra words <<<"$args"
+        words=("${words[@]//IN/$work/in}")
+        printf "$input" >"$work/in"
+        run "$tool" find "${words[@]/#EMPTY/}"
+        [[ $status == "$want_status" ]] || fail "$description: status $status, want $want_status; $(cat "$work/err")"
+        printf "${want//IN/$work/in}" | cmp -s - "$work/out" || fail "$description: output $(od -An -c "$work/out")"
+    done <<'EOF'
+an empty pattern matches every line|a\n\nb|-- EMPTY IN|0|1:0:a\n2:0:\n3:0:b\n
+a NUL byte ends no line|head\0needle\n|needle IN|0|1:5:head\0needle\n
+-q and a NUL byte|head\0needle\n|-q needle IN|0|
+-q: a match, then a missing file|a\n|-q a IN /nonexistent/file|0|
+-c: a missing file after a match|a\n|-c a IN /nonexistent/file|2|IN:1\n
+the CR of a CR LF line is kept|ab\r\ncd\r\n|b IN|0|1:1:ab\r\n
+a line that ends the input without a line end|x\nab|b IN|0|2:1:ab\n
+UTF-8 searched byte-wise in its Shift-JIS form|x\xe3\x82\xa2y\n|-f utf8 --bytes A IN|0|1:2:x\xe3\x82\xa2y\n
+and character-wise not on a second byte|x\xe3\x82\xa2y\n|-f utf8 A IN|1|
+EOF
+    run "$tool" find $'\x82' "$work/text.txt"
+    check "a pattern that is not Shift-JIS" 2 </dev/null
+    # A pattern typed in UTF-8 where the locale says ASCII is refused, with
+    # a word why.
+    run "$tool" find テキスト "$data/sample-sjis.txt"
+    check "UTF-8 pattern in the C locale" 2 </dev/null
+    check_stderr "UTF-8 pattern in the C locale" "PATTERN is UTF-8 text, but the locale's character set is ASCII"
+    # Output that cannot be written is an error (2), not "no match".
+    if [[ -w /dev/full ]]; then
+        "$tool" find a "$work/text.txt" >/dev/full 2>"$work/err"
+        status=$?
+        [[ $status == 2 ]] || fail "find to /dev/full: status $status"
+        check_stderr "find to /dev/full" "cannot write the output"
+        "$tool" find a "$work/text.txt" >&- 2>"$work/err"
+        status=$?
+        [[ $status == 2 ]] || fail "find to a closed output: status $status"
+    fi
     run "$tool" find -c a "$work/text.txt" - <<<"xa"
     check "-c counts matching lines" 0 <<EOF
 $work/text.txt:2
@@ -364,11 +483,12 @@ EOF
     check "unreadable input" 2 </dev/null
     run "$tool" find -f euc zz - < <(printf '\x8f\xb0\xa1\n')
     check "input that cannot be converted" 2 </dev/null
-    # The pattern in the locale's character set, the input in any encoding.
+    # The pattern in the locale's character set, the input in any encoding,
+    # the lines written in the locale's.
     LC_ALL=C.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
-    check "pattern from a UTF-8 locale" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
+    check "pattern from a UTF-8 locale" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt" | iconv -f CP932 -t UTF-8)
     # A UTF-8 locale that is not installed still means UTF-8 text.
-    LC_ALL=xx_XX.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
+    LC_ALL=xx_XX.UTF-8 run "$tool" find -t sjis テキスト "$data/sample-sjis.txt"
     check "pattern from a UTF-8 locale not installed" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
     LC_ALL=C.UTF-8 run "$tool" find -f euc -t utf8 テキスト "$data/sample-euc.txt"
     check "EUC-JP input, UTF-8 output" 0 <<'EOF'
@@ -578,9 +698,6 @@ phrase without a code|--code is required|phrase --pos 0 cat
 path without a path|path: no PATH given|path
 help for no such command|unknown command 'frob'|help frob
 EOF
-    run "$tool" find ''
-    [[ $status == 2 ]] || fail "empty pattern: status $status"
-    check_stderr "empty pattern" "PATTERN must not be empty"
 
     # An unreadable input is reported, the others are still read, and the
     # status is 1.
@@ -640,7 +757,7 @@ global -h before the command|Usage: wordloom types|-h types
 --help with other options|Usage: wordloom token|token --pos 3 --help
 EOF
     run env LD_LIBRARY_PATH=/nonexistent "$tool" --help
-    for command in convert words types find token phrase squeeze path expand; do
+    for command in convert guess words types find token phrase squeeze path expand; do
         grep -q "^  $command " "$work/out" || fail "--help does not list $command"
     done
 
@@ -682,6 +799,28 @@ EOF
     done
     run "$tool" find -cq a "$work/euc.txt"
     check "grouped flags" 0 </dev/null
+    # Conventions: help of help; global options before the command as well
+    # as after it; each warning once; help lines within 80 columns; every
+    # option of a command's help in its usage line.
+    run "$tool" help help
+    [[ $status == 0 && $(head -n 1 "$work/out") == 'Usage: wordloom help [COMMAND]' ]] || fail "help help: $status"
+    run "$tool" -f euc -t utf8 convert "$work/euc.txt"
+    check "-f and -t before the command" 0 <<<"aあ"
+    run "$tool" --locale xx_XX.UTF-8 -V
+    (($(grep -c 'is not installed' "$work/err") == 1)) || fail "warning not once: $(cat "$work/err")"
+    for command in "" convert guess words types find token phrase squeeze path expand; do
+        "$tool" help $command >"$work/help"
+        awk -v c="$command" 'length($0) > 80 { print "help " c ": line " NR " has " length($0) " columns"; bad = 1 }
+                             END { exit bad }' "$work/help" || fail "$(awk 'length($0) > 80' "$work/help" | head -2)"
+        [[ -z $command ]] && continue
+        usage=$(sed -n '/^Usage:/,/^$/p' "$work/help" | tr -s ' \n' '  ')
+        sed -n '/^Options:/,/^$/p' "$work/help" | grep -oE '^  (-[a-zA-Z], )?--[a-z-]+' | sed -E 's/^  (-([a-zA-Z]), )?--([a-z-]+)/\2 \3/' |
+            while read -r letter name; do
+                [[ -z $name ]] && { name=$letter; letter=; }
+                [[ $usage == *"-${letter:-x}"* && -n $letter || $usage == *"--$name"* ]] ||
+                    fail "usage of $command lacks --$name: $usage"
+            done
+    done
     run "$tool" words "$work/euc.txt" -f euc --build ko -t utf8
     check "options after operands" 0 <<<"a
 あ"
@@ -693,7 +832,7 @@ manual)
     manual=$example_data/../../docs/wordloom.1
     [[ -r $manual ]] || fail "no manual page at $manual"
     "$tool" --help >"$work/help"
-    for command in convert words types find token phrase squeeze path expand; do
+    for command in convert guess words types find token phrase squeeze path expand; do
         grep -q "^\.SS $command\$" "$manual" || fail "the manual has no section for $command"
         "$tool" help $command >>"$work/help"
     done
@@ -732,25 +871,29 @@ robustness)
 1|convert -c --from euc -t utf8
 1|convert -c --from jis -t jis
 1|convert -c --from sjis -t euc
-0|words
-0|types
-0 1|find the
-0 1|find \
-0 1|find --bytes \
+0|words -f sjis
+0|types -f sjis
+0 1|find -f sjis the
+0 1|find -f sjis \
+0 1|find -f sjis --bytes \
 1|types -c -t utf8
-0|token --pos 3 --n -2 --sentence
-0|token --pos 40 --n 3 --extra -10
-0|token --pos 100000 --n 1
-0|phrase --code -10 --pos 5 --rule 1 --fold the
-0|phrase --code 11 --pos 300 --rule 33 the
-0|phrase --code 0 --pos -5 --extra -7 e
-0|squeeze
-0|squeeze --leading
+0|token -f sjis --bytes --pos 3 --n -2 --sentence
+0|token -f sjis --bytes --pos 40 --n 3 --extra -10
+0|token -f sjis --bytes --pos 100000 --n 1
+0|phrase -f sjis --code -10 --pos 5 --rule 1 --fold the
+0|phrase -f sjis --code 11 --pos 300 --rule 33 the
+0|phrase -f sjis --code 0 --pos -5 --extra -7 e
+0|squeeze -f sjis
+0|squeeze -f sjis --leading
+1|words
 EOF
             for args in path expand; do
                 "$tool" --build $build $args $'\x95' $'\\\\\x81' '' ':' 'AB:C' $'\x82\\' >/dev/null 2>"$work/err"
                 status=$?
-                [[ $status == 0 ]] || grep -q 'does not provide' "$work/err" || fail "$build $args: status $status"
+                # Bytes that are no text of the locale's character set are
+                # refused.
+                [[ $status == 0 ]] || grep -q 'does not provide\|is not Shift-JIS text' "$work/err" ||
+                    fail "$build $args: status $status"
             done
         done
     done
@@ -765,8 +908,9 @@ long-lines)
     [[ $status == 0 && $(wc -l <"$work/out") == 300001 ]] || fail "types on a long line: $status"
     [[ $(tail -n 1 "$work/out" | cut -f 2-7) == $'1\t299999\t9F\ttrail\t5\tkanji' ]] ||
         fail "types, last record: $(tail -n 1 "$work/out")"
-    run "$tool" find --bytes $'\x9f\x88\x9f\x0a' "$work/kanji"
-    check "no match across the line end" 1 </dev/null
+    run "$tool" find --bytes $'\x88\x9f\x0a' "$work/kanji"
+    check "no pattern across the line end" 2 </dev/null
+    check_stderr "no pattern across the line end" "PATTERN must not hold a line end"
 
     # Longer than the fixed working copies of the word exports.
     { for i in $(seq 4000); do printf 'word '; done; printf 'last cat\n'; } >"$work/words"
