@@ -140,9 +140,9 @@ not UTF-8|-f utf8|ok\xff\n|1|ok|WORK/in:1:3: cannot convert FF from UTF-8
 no Shift-JIS for it|-f utf-8 -t sjis|caf\xc3\xa9\n|1|caf|WORK/in:1:4: cannot convert C3 A9 from UTF-8 to Shift-JIS
 Shift-JIS byte 0x80|-f sjis -t sjis|a\x80\n|1|a|WORK/in:1:2: cannot convert 80 from Shift-JIS to Shift-JIS (not a character of code page 932)
 Shift-JIS lead at the line end|-f sjis -t utf8|a\x82\n|1|a|WORK/in:1:2: cannot convert 82 from Shift-JIS to UTF-8 (a lead byte
-EUC-JP cannot hold it|-f utf8 -t euc|x\xe2\x85\xb0\n|1|x|WORK/in:1:2: cannot convert E2 85 B0 from UTF-8 to EUC-JP (EUC-JP has no code for it)
+ISO-2022-JP cannot hold it|-f utf8 -t jis|x\xee\x80\x80\n|1|x|WORK/in:1:2: cannot convert EE 80 80 from UTF-8 to ISO-2022-JP (ISO-2022-JP has no code for it)
 -c drops and goes on|-c -f euc|a\x8f\xb0\xa1b\nc\x80d\n|1|ab\ncd\n|WORK/in: dropped 2 sequences that could not be converted from EUC-JP to Shift-JIS, the first at line:column 1:2
--c in UTF-8|--skip-invalid -f utf8 -t euc|\xff\xe2\x85\xb0x\n|1|x\n|WORK/in: dropped 2 sequences
+-c in UTF-8|--skip-invalid -f utf8 -t jis|\xff\xee\x80\x80x\n|1|x\n|WORK/in: dropped 2 sequences
 EOF
     # A bad sequence stops only its own input.
     printf 'ok\n' >"$work/good"
@@ -315,14 +315,11 @@ EOF
     ;;
 
 find)
-    # Byte offsets in the Shift-JIS line, the line after them; every match,
-    # overlapping ones too.
+    # Each matching line once, after the byte offset of its first match in
+    # the Shift-JIS line.
     printf 'abababx\nnothing\n\x82\x61 a\n' >"$work/text.txt"
     run "$tool" find aba "$work/text.txt"
-    check "overlapping matches" 0 <<'EOF'
-1:0:abababx
-1:2:abababx
-EOF
+    check "a line once" 0 <<<"1:0:abababx"
     # The second-byte trap: "A" is the second byte of katakana A (0x83
     # 0x41) and "a" of full-width a (0x82 0x61).  The character-wise search
     # skips them; --bytes and the single-byte state do not.
@@ -334,21 +331,54 @@ EOF
         [[ $(cut -d: -f2- "$work/out" | cut -d: -f1,2 | tr '\n' ' ') == "$want" ]] ||
             fail "$description: $(cat "$work/out")"
     done <<'EOF'
-no match on a second byte|find|A|1|
-full-width a is not a|find|a|0|1:0 1:2 1:4 3:3 
-bytes|find --bytes|A|0|1:2 
-bytes for a|find --bytes|a|0|1:0 1:2 1:4 3:1 3:3 
-single-byte state|--single-byte find|A|0|1:2 
-a whole character|find|y|0|1:3 
+no match on a second byte|find -f sjis|A|1|
+full-width a is not a|find -f sjis|a|0|1:0 3:3 
+bytes|find -f sjis --bytes|A|0|1:2 
+bytes for a|find -f sjis --bytes|a|0|1:0 3:1 
+single-byte state|--single-byte find -f sjis|A|0|1:2 
+a whole character|find -f sjis|y|0|1:3 
 EOF
     run "$tool" find a "$work/text.txt" - <<<"xa"
     check "several inputs" 0 <<EOF
 $work/text.txt:1:0:abababx
-$work/text.txt:1:2:abababx
-$work/text.txt:1:4:abababx
 $work/text.txt:3:3:$(printf '\x82\x61') a
 -:1:1:xa
 EOF
+    # Like grep, a row per case: input bytes, arguments (IN: the input's
+    # file), exit status, output.
+    while IFS='|' read -r description input args want_status want; do
+        read -ra words <<<"$args"
+        words=("${words[@]//IN/$work/in}")
+        printf "$input" >"$work/in"
+        run "$tool" find "${words[@]/#EMPTY/}"
+        [[ $status == "$want_status" ]] || fail "$description: status $status, want $want_status; $(cat "$work/err")"
+        printf "${want//IN/$work/in}" | cmp -s - "$work/out" || fail "$description: output $(od -An -c "$work/out")"
+    done <<'EOF'
+an empty pattern matches every line|a\n\nb|-- EMPTY IN|0|1:0:a\n2:0:\n3:0:b\n
+a NUL byte ends no line|head\0needle\n|needle IN|0|1:5:head\0needle\n
+-q and a NUL byte|head\0needle\n|-q needle IN|0|
+-q: a match, then a missing file|a\n|-q a IN /nonexistent/file|0|
+-c: a missing file after a match|a\n|-c a IN /nonexistent/file|2|IN:1\n
+the CR of a CR LF line is kept|ab\r\ncd\r\n|b IN|0|1:1:ab\r\n
+a line that ends the input without a line end|x\nab|b IN|0|2:1:ab\n
+EOF
+    run "$tool" find $'\x82' "$work/text.txt"
+    check "a pattern that is not Shift-JIS" 2 </dev/null
+    # A pattern typed in UTF-8 where the locale says ASCII is refused, with
+    # a word why.
+    run "$tool" find テキスト "$data/sample-sjis.txt"
+    check "UTF-8 pattern in the C locale" 2 </dev/null
+    check_stderr "UTF-8 pattern in the C locale" "PATTERN is UTF-8 text, but the locale's character set is ASCII"
+    # Output that cannot be written is an error (2), not "no match".
+    if [[ -w /dev/full ]]; then
+        "$tool" find a "$work/text.txt" >/dev/full 2>"$work/err"
+        status=$?
+        [[ $status == 2 ]] || fail "find to /dev/full: status $status"
+        check_stderr "find to /dev/full" "cannot write the output"
+        "$tool" find a "$work/text.txt" >&- 2>"$work/err"
+        status=$?
+        [[ $status == 2 ]] || fail "find to a closed output: status $status"
+    fi
     run "$tool" find -c a "$work/text.txt" - <<<"xa"
     check "-c counts matching lines" 0 <<EOF
 $work/text.txt:2
@@ -364,11 +394,12 @@ EOF
     check "unreadable input" 2 </dev/null
     run "$tool" find -f euc zz - < <(printf '\x8f\xb0\xa1\n')
     check "input that cannot be converted" 2 </dev/null
-    # The pattern in the locale's character set, the input in any encoding.
+    # The pattern in the locale's character set, the input in any encoding,
+    # the lines written in the locale's.
     LC_ALL=C.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
-    check "pattern from a UTF-8 locale" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
+    check "pattern from a UTF-8 locale" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt" | iconv -f CP932 -t UTF-8)
     # A UTF-8 locale that is not installed still means UTF-8 text.
-    LC_ALL=xx_XX.UTF-8 run "$tool" find テキスト "$data/sample-sjis.txt"
+    LC_ALL=xx_XX.UTF-8 run "$tool" find -t sjis テキスト "$data/sample-sjis.txt"
     check "pattern from a UTF-8 locale not installed" 0 < <(printf '1:28:'; head -n 1 "$data/sample-sjis.txt")
     LC_ALL=C.UTF-8 run "$tool" find -f euc -t utf8 テキスト "$data/sample-euc.txt"
     check "EUC-JP input, UTF-8 output" 0 <<'EOF'
@@ -578,9 +609,6 @@ phrase without a code|--code is required|phrase --pos 0 cat
 path without a path|path: no PATH given|path
 help for no such command|unknown command 'frob'|help frob
 EOF
-    run "$tool" find ''
-    [[ $status == 2 ]] || fail "empty pattern: status $status"
-    check_stderr "empty pattern" "PATTERN must not be empty"
 
     # An unreadable input is reported, the others are still read, and the
     # status is 1.
@@ -732,25 +760,29 @@ robustness)
 1|convert -c --from euc -t utf8
 1|convert -c --from jis -t jis
 1|convert -c --from sjis -t euc
-0|words
-0|types
-0 1|find the
-0 1|find \
-0 1|find --bytes \
+0|words -f sjis
+0|types -f sjis
+0 1|find -f sjis the
+0 1|find -f sjis \
+0 1|find -f sjis --bytes \
 1|types -c -t utf8
-0|token --pos 3 --n -2 --sentence
-0|token --pos 40 --n 3 --extra -10
-0|token --pos 100000 --n 1
-0|phrase --code -10 --pos 5 --rule 1 --fold the
-0|phrase --code 11 --pos 300 --rule 33 the
-0|phrase --code 0 --pos -5 --extra -7 e
-0|squeeze
-0|squeeze --leading
+0|token -f sjis --bytes --pos 3 --n -2 --sentence
+0|token -f sjis --bytes --pos 40 --n 3 --extra -10
+0|token -f sjis --bytes --pos 100000 --n 1
+0|phrase -f sjis --code -10 --pos 5 --rule 1 --fold the
+0|phrase -f sjis --code 11 --pos 300 --rule 33 the
+0|phrase -f sjis --code 0 --pos -5 --extra -7 e
+0|squeeze -f sjis
+0|squeeze -f sjis --leading
+1|words
 EOF
             for args in path expand; do
                 "$tool" --build $build $args $'\x95' $'\\\\\x81' '' ':' 'AB:C' $'\x82\\' >/dev/null 2>"$work/err"
                 status=$?
-                [[ $status == 0 ]] || grep -q 'does not provide' "$work/err" || fail "$build $args: status $status"
+                # Bytes that are no text of the locale's character set are
+                # refused.
+                [[ $status == 0 ]] || grep -q 'does not provide\|is not Shift-JIS text' "$work/err" ||
+                    fail "$build $args: status $status"
             done
         done
     done
@@ -765,8 +797,9 @@ long-lines)
     [[ $status == 0 && $(wc -l <"$work/out") == 300001 ]] || fail "types on a long line: $status"
     [[ $(tail -n 1 "$work/out" | cut -f 2-7) == $'1\t299999\t9F\ttrail\t5\tkanji' ]] ||
         fail "types, last record: $(tail -n 1 "$work/out")"
-    run "$tool" find --bytes $'\x9f\x88\x9f\x0a' "$work/kanji"
-    check "no match across the line end" 1 </dev/null
+    run "$tool" find --bytes $'\x88\x9f\x0a' "$work/kanji"
+    check "no pattern across the line end" 2 </dev/null
+    check_stderr "no pattern across the line end" "PATTERN must not hold a line end"
 
     # Longer than the fixed working copies of the word exports.
     { for i in $(seq 4000); do printf 'word '; done; printf 'last cat\n'; } >"$work/words"

@@ -2,9 +2,17 @@
 
 #include <dlfcn.h>
 
-#include "command.h"
-
 namespace tool {
+
+namespace {
+
+template <typename Fn>
+void resolve(void *handle, Fn &slot, const char *symbol)
+{
+    slot = reinterpret_cast<Fn>(dlsym(handle, symbol));
+}
+
+}  // namespace
 
 library::library(const std::string &suffix) : name_("libwordloom-" + suffix + ".so.1")
 {
@@ -13,22 +21,13 @@ library::library(const std::string &suffix) : name_("libwordloom-" + suffix + ".
     handle_ = dlopen(name_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char *reason = dlerror();
-        throw tool_error{"cannot load " + name_ + ": " + (reason != nullptr ? reason : "unknown error")};
+        throw failure("cannot load " + name_ + ": " + (reason != nullptr ? reason : "unknown error"));
     }
+#define WORDLOOM_EXPORT_ENTRY(name) resolve(handle_, table_.name, #name);
+#include "export_list.inc"
+#undef WORDLOOM_EXPORT_ENTRY
 }
 
-library::~library()
-{
-    dlclose(handle_);
-}
-
-void *library::address(const char *symbol) const
-{
-    dlerror();
-    void *found = dlsym(handle_, symbol);
-    if (found == nullptr)
-        throw tool_error{name_ + " does not provide " + symbol + "; this command needs it"};
-    return found;
-}
+library::~library() { dlclose(handle_); }
 
 }  // namespace tool

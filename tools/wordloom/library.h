@@ -1,12 +1,21 @@
 // The wordloom build the tool works with, loaded at run time so that one
 // tool serves both builds and picks the locale the library sees at load.
+// Every export is looked up once, at load, into a table typed by the
+// header; the list of names is generated from include/wordloom.def.
 #pragma once
 
 #include <string>
 
+#include "errors.h"
 #include "wordloom.h"
 
 namespace tool {
+
+struct exports {
+#define WORDLOOM_EXPORT_ENTRY(name) decltype(&::name) name = nullptr;
+#include "export_list.inc"
+#undef WORDLOOM_EXPORT_ENTRY
+};
 
 class library {
 public:
@@ -18,22 +27,29 @@ public:
 
     const std::string &name() const { return name_; }
 
-    // The export called symbol, typed as Fn; fails with a tool_error when
-    // this build does not provide it.
+    // The export, or a failure that names it when this build lacks it.
     template <typename Fn>
-    Fn resolve(const char *symbol) const
+    Fn need(Fn exports::*member, const char *symbol) const
     {
-        return reinterpret_cast<Fn>(address(symbol));
+        if (table_.*member == nullptr)
+            throw failure(name_ + " does not provide " + symbol + "; this command needs it");
+        return table_.*member;
+    }
+
+    // The export, or null when this build lacks it.
+    template <typename Fn>
+    Fn need_or_null(Fn exports::*member) const
+    {
+        return table_.*member;
     }
 
 private:
-    void *address(const char *symbol) const;
-
     std::string name_;
     void *handle_ = nullptr;
+    exports table_;
 };
 
 }  // namespace tool
 
-// The export name of the loaded library, with the type the header gives it.
-#define WORDLOOM_EXPORT(lib, name) ((lib).resolve<decltype(&::name)>(#name))
+// The export of the loaded library, with the type the header gives it.
+#define WORDLOOM_NEED(lib, name) ((lib).need(&::tool::exports::name, #name))

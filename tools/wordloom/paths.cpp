@@ -1,11 +1,12 @@
-// The file-name commands: path and expand.
-#include <cstdio>
+// The file-name commands: path and expand.  Their arguments are in the
+// locale's character set; the library sees them in Shift-JIS and what it
+// answers goes back into the locale's character set.
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "command.h"
-#include "encoding.h"
+#include "locale_text.h"
 
 namespace tool {
 
@@ -15,25 +16,29 @@ namespace {
 // library left alone can be told from one it wrote an empty string into.
 constexpr char untouched = '\xff';
 
-// A part of a path, written in the locale's character set when it came
-// from the command line (path) and as its bytes when it names files
-// (expand), since file names are bytes.
-void field(const char *label, const std::vector<char> &buffer, bool in_locale)
+bool written(const std::vector<char> &buffer) { return std::memchr(buffer.data(), '\0', buffer.size()) != nullptr; }
+
+std::string field(const char *label, const std::string &value)
 {
-    if (std::memchr(buffer.data(), '\0', buffer.size()) == nullptr)
-        std::printf("%-10s (not written)\n", label);
-    else
-        std::printf("%-10s %s\n", label, in_locale ? sjis_to_locale(buffer.data()).c_str() : buffer.data());
+    std::string line = label;
+    line.resize(std::max<std::size_t>(line.size() + 1, 11), ' ');
+    return line + value + "\n";
 }
 
-int run_path(session &s, const arguments &args)
+// A part of a path in the locale's character set.
+std::string part(const char *label, const std::vector<char> &buffer)
+{
+    return field(label, written(buffer) ? sjis_to_locale(buffer.data()) : "(not written)");
+}
+
+outcome run_path(session &s, const arguments &args, output &out)
 {
     if (args.operands().empty())
-        throw usage_error{"no PATH given"};
+        throw usage_error("no PATH given");
     library &lib = s.lib();
-    auto directory = WORDLOOM_EXPORT(lib, GetDirectory);
-    auto filename = WORDLOOM_EXPORT(lib, GetFilename);
-    auto extension = WORDLOOM_EXPORT(lib, GetExtension);
+    auto directory = WORDLOOM_NEED(lib, GetDirectory);
+    auto filename = WORDLOOM_NEED(lib, GetFilename);
+    auto extension = WORDLOOM_NEED(lib, GetExtension);
     bool first = true;
     for (const std::string &given : args.operands()) {
         const std::string path = argument_to_sjis(given, "PATH");
@@ -44,61 +49,74 @@ int run_path(session &s, const arguments &args)
         directory(path.c_str(), dir.data());
         filename(path.c_str(), name.data());
         extension(path.c_str(), ext.data());
-        std::printf("%spath       %s\n", first ? "" : "\n", given.c_str());
-        field("directory", dir, true);
-        field("filename", name, true);
-        if (std::memchr(ext.data(), '\0', ext.size()) == nullptr)
-            std::printf("extension  (none)\n");
-        else
-            field("extension", ext, true);
+        out.raw((first ? "" : "\n") + field("path", given));
+        out.raw(part("directory", dir));
+        out.raw(part("filename", name));
+        out.raw(written(ext) ? part("extension", ext) : field("extension", "(none)"));
         first = false;
     }
-    return 0;
+    return {0};
 }
 
-int run_expand(session &s, const arguments &args)
+// The directory holds the current directory's name as the file system has
+// it, which need not be text of any character set: it is written as it is
+// when it does not read as Shift-JIS.
+std::string directory_text(const std::vector<char> &dir)
+{
+    if (!written(dir))
+        return "(not written)";
+    try {
+        return sjis_to_locale(dir.data());
+    } catch (const tool_error &) {
+        return dir.data();
+    }
+}
+
+outcome run_expand(session &s, const arguments &args, output &out)
 {
     if (args.operands().empty())
-        throw usage_error{"no SPEC given (use '' for the current directory)"};
-    auto expand = WORDLOOM_EXPORT(s.lib(), parse_filename);
+        throw usage_error("no SPEC given (use '' for the current directory)");
+    auto expand = WORDLOOM_NEED(s.lib(), parse_filename);
     bool first = true;
     for (const std::string &given : args.operands()) {
-        std::vector<char> spec(given.begin(), given.end());
+        const std::string sjis = argument_to_sjis(given, "SPEC");
+        std::vector<char> spec(sjis.begin(), sjis.end());
         spec.push_back('\0');
-        std::vector<char> dir(WORDLOOM_PARSE_DIRECTORY_SIZE(given.size()), untouched);
-        std::vector<char> pattern(WORDLOOM_PARSE_PATTERN_SIZE(given.size()), untouched);
+        std::vector<char> dir(WORDLOOM_PARSE_DIRECTORY_SIZE(sjis.size()), untouched);
+        std::vector<char> pattern(WORDLOOM_PARSE_PATTERN_SIZE(sjis.size()), untouched);
         const int result = expand(dir.data(), pattern.data(), spec.data());
-        std::printf("%sspec       %s\n", first ? "" : "\n", spec.data());
-        field("dir", dir, false);
-        field("pattern", pattern, false);
-        std::printf("result     %d\n", result);
+        out.raw((first ? "" : "\n") + field("spec", sjis_to_locale(spec.data())));
+        out.raw(field("dir", directory_text(dir)));
+        out.raw(part("pattern", pattern));
+        out.raw(field("result", std::to_string(result)));
         first = false;
     }
-    return 0;
+    return {0};
 }
 
 }  // namespace
 
 extern const command path_command{
     "path",
-    "path PATH...",
+    "PATH...",
     "split paths into directory, file name and extension",
     R"help(Splits each PATH with GetDirectory, GetFilename and GetExtension.  The
 separator is the backslash (a 0x5C that is the second byte of a
 double-byte character is not one); ':' and '/' separate nothing.  The
 parts come out upper-cased.  PATH is in the character set of the locale
-and the parts are written in it.  The directory keeps its final backslash; the
-extension is what follows the last dot of the file name, "(none)" when the
-name has no dot or begins with one.
+and the parts are written in it.  The directory keeps its final
+backslash; the extension is what follows the last dot of the file name,
+"(none)" when the name has no dot or begins with one.
 )help",
     {},
     run_path,
     1,
+    false,
 };
 
 extern const command expand_command{
     "expand",
-    "expand SPEC...",
+    "SPEC...",
     "expand file specifications into directory and pattern",
     R"help(Expands each file specification SPEC as typed at a file prompt with
 parse_filename: the drive and current directory are filled in, and "*.*"
@@ -107,11 +125,15 @@ left it (full-width small letters made capitals), the directory, the
 pattern ("(not written)" when the library leaves it alone) and the
 result (1 when a name after a single leading backslash is not found).
 Give '' for the current directory.  Drives and directories are the
-library's POSIX mapping of them.
+library's POSIX mapping of them.  SPEC is in the character set of the
+locale and what is written is in it too, except the names of the
+current directory's path, which are written as the file system has them
+when they are not Shift-JIS text.
 )help",
     {},
     run_expand,
     1,
+    false,
 };
 
 }  // namespace tool

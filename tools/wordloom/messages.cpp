@@ -1,9 +1,9 @@
-#include "progress.h"
+#include "messages.h"
+
+#include <unistd.h>
 
 #include <algorithm>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace tool {
 
@@ -12,9 +12,18 @@ namespace {
 constexpr std::chrono::milliseconds first_report{1000};
 constexpr std::chrono::milliseconds report_interval{250};
 
+// The report on the screen, which a message first takes away.
 progress *on_screen = nullptr;
 
 }  // namespace
+
+void say(std::string_view text)
+{
+    std::fflush(stdout);
+    if (on_screen != nullptr)
+        on_screen->clear();
+    std::fprintf(stderr, "wordloom: %.*s\n", static_cast<int>(text.size()), text.data());
+}
 
 // Only a person watching a terminal wants the report; when standard output
 // goes to that terminal too, the output itself shows the progress and a
@@ -31,12 +40,11 @@ progress::~progress()
     on_screen = nullptr;
 }
 
-void progress::start_input(const std::string &name, std::FILE *file)
+void progress::start_input(std::string_view name, std::uint64_t size)
 {
     name_ = name;
     bytes_ = 0;
-    struct stat info {};
-    size_ = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+    size_ = size;
 }
 
 void progress::advance(std::uint64_t bytes)
@@ -61,21 +69,12 @@ void progress::clear()
 
 void progress::show()
 {
-    std::fflush(stdout);
     std::fprintf(stderr, "\r\033[Kwordloom: %s: %.1f MiB read", name_.c_str(),
                  static_cast<double>(bytes_) / (1024.0 * 1024.0));
     if (size_ != 0)
         std::fprintf(stderr, " (%d%%)", static_cast<int>(100 * std::min(bytes_, size_) / size_));
     std::fflush(stderr);
     shown_ = true;
-}
-
-void say(const std::string &text)
-{
-    std::fflush(stdout);
-    if (on_screen != nullptr)
-        on_screen->clear();
-    std::fprintf(stderr, "wordloom: %s\n", text.c_str());
 }
 
 }  // namespace tool

@@ -1,13 +1,17 @@
-// A one-line progress report on standard error for runs that take a while,
-// and the tool's messages, which first clear that line.
+// The tool's messages on standard error, and the one-line progress report
+// that a slow run on a terminal shows there.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace tool {
+
+// Writes "wordloom: TEXT" and a line end on standard error, after taking
+// the progress report off its line.
+void say(std::string_view text);
 
 class progress {
 public:
@@ -16,16 +20,15 @@ public:
     progress(const progress &) = delete;
     progress &operator=(const progress &) = delete;
 
-    void start_input(const std::string &name, std::FILE *file);
+    // size: of the input when it is a regular file, else 0.
+    void start_input(std::string_view name, std::uint64_t size);
     // Called for every block read; cheap when nothing is due.
     void advance(std::uint64_t bytes);
-    // Takes the report off the screen, so that a message starts on a line
-    // of its own; the next report draws it again.
+    // Takes the report off the screen; the next report draws it again.
     void clear();
 
 private:
     using clock = std::chrono::steady_clock;
-
     void show();
 
     bool enabled_;
@@ -33,10 +36,7 @@ private:
     clock::time_point next_;
     std::string name_;
     std::uint64_t bytes_ = 0;
-    std::uint64_t size_ = 0;  // 0 when the input's size is not known
+    std::uint64_t size_ = 0;
 };
-
-// Writes "wordloom: TEXT" and a line end on standard error.
-void say(const std::string &text);
 
 }  // namespace tool

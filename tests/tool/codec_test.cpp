@@ -1,0 +1,316 @@
+// The tool's conversions against iconv, and what they refuse.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "codec.h"
+#include "iconv_text.h"
+
+namespace {
+
+using codec::encoding;
+using test_support::iconv_name;
+using test_support::iconv_text;
+
+constexpr encoding all[] = {encoding::shift_jis, encoding::euc_jp, encoding::iso_2022_jp, encoding::utf_8};
+
+codec::library_conversions library() { return {&::euc2sjis, &::jis2sjis}; }
+
+struct converted {
+    std::string text;
+    std::vector<codec::fault> faults;  // offsets in the whole input
+};
+
+// Decodes input in pieces of the sizes cycled through, as the tool reads
+// blocks, and encodes each piece; skip goes on after a fault.
+converted convert(std::string_view input, encoding from, encoding to, bool skip = false,
+                  std::vector<std::size_t> pieces = {1 << 20})
+{
+    codec::decoder decode(from, to, library());
+    codec::encoder encode(to);
+    converted result;
+    std::string pending;
+    std::string sjis;
+    std::size_t offset = 0;  // of pending in input
+    std::size_t fed = 0;
+    for (std::size_t k = 0; fed < input.size() || !pending.empty(); ++k) {
+        const std::size_t size = std::min(pieces[k % pieces.size()], input.size() - fed);
+        pending.append(input.substr(fed, size));
+        fed += size;
+        const bool last = fed == input.size();
+        std::size_t at = 0;
+        for (;;) {
+            sjis.clear();
+            const codec::decoded d = decode.decode(std::string_view(pending).substr(at), last, sjis);
+            encode.encode(sjis, result.text);
+            at += d.consumed;
+            if (!d.stopped)
+                break;
+            result.faults.push_back({offset + at, d.stopped->length, d.stopped->why});
+            if (!skip)
+                return result;
+            at += d.stopped->length;
+        }
+        pending.erase(0, at);
+        offset += at;
+        if (last && !pending.empty())
+            ADD_FAILURE() << "the decoder left " << pending.size() << " bytes at the end";
+        if (last)
+            break;
+    }
+    encode.finish(result.text);
+    return result;
+}
+
+std::string utf8_of(char32_t cp)
+{
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// Which characters of the basic plane iconv reads back as written in e and
+// in code page 932.
+const std::vector<bool> &round_trips(encoding e)
+{
+    static std::vector<bool> known[4];
+    std::vector<bool> &kept = known[static_cast<int>(e)];
+    if (!kept.empty())
+        return kept;
+    kept.assign(0x10000, false);
+    for (char32_t cp = 1; cp < 0x10000; ++cp) {
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp == 0x1B || cp == 0x0E || cp == 0x0F)
+            continue;
+        const std::string c = utf8_of(cp);
+        bool back = true;
+        for (const char *name : {"CP932", iconv_name(e)}) {
+            const auto there = iconv_text(name, "UTF-8", c);
+            back = back && there && iconv_text("UTF-8", name, *there) == c;
+        }
+        // ISO-2022-JP-2 writes what JIS X 0208 lacks in other sets, which
+        // the tool does not read.
+        const std::string written = back ? *iconv_text(iconv_name(e), "UTF-8", c) : std::string();
+        if (e == encoding::iso_2022_jp)
+            for (std::string_view there = written; back && !there.empty();) {
+                const std::size_t escape = there.find('\x1b');
+                if (escape == there.npos)
+                    break;
+                const std::string_view sequence = there.substr(escape, 3);
+                back = sequence == "\x1b$B" || sequence == "\x1b(B" || sequence == "\x1b(I";
+                there.remove_prefix(escape + 1);
+            }
+        kept[cp] = back;
+    }
+    return kept;
+}
+
+// The characters that read back in both encodings.
+std::vector<std::string> pool(encoding a, encoding b)
+{
+    std::vector<std::string> characters;
+    for (char32_t cp = 1; cp < 0x10000; ++cp)
+        if (round_trips(a)[cp] && round_trips(b)[cp])
+            characters.push_back(utf8_of(cp));
+    return characters;
+}
+
+unsigned seed()
+{
+    const char *given = std::getenv("WORDLOOM_SEED");
+    return given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+}
+
+// Random valid text in every pair of encodings, converted in pieces of
+// awkward sizes, is what iconv makes of it.
+TEST(CodecTest, EveryPairAsIconv)
+{
+    const unsigned s = seed();
+    SCOPED_TRACE("WORDLOOM_SEED=" + std::to_string(s));
+    std::mt19937 random(s);
+    for (encoding from : all)
+        for (encoding to : all) {
+            SCOPED_TRACE(std::string(codec::encoding_name(from)) + " to " + std::string(codec::encoding_name(to)));
+            const std::vector<std::string> characters = pool(from, to);
+            ASSERT_GT(characters.size(), 6000u);
+            std::string text;
+            for (int i = 0; i < 4000; ++i)
+                text += random() % 8 == 0 ? std::string(random() % 2 ? "\n" : "\r\n")
+                                          : characters[random() % characters.size()];
+            const auto input = iconv_text(iconv_name(from), "UTF-8", text);
+            const auto want = iconv_text(iconv_name(to), "UTF-8", text);
+            ASSERT_TRUE(input && want);
+            for (const std::vector<std::size_t> &pieces :
+                 {std::vector<std::size_t>{1 << 20}, std::vector<std::size_t>{1, 2, 3, 5, 7, 64}}) {
+                const converted got = convert(*input, from, to, false, pieces);
+                EXPECT_TRUE(got.faults.empty()) << "at " << got.faults.front().offset << ": " << got.faults.front().why;
+                EXPECT_EQ(got.text, *want);
+            }
+        }
+}
+
+// Every character of code page 932 written in an encoding reads back as
+// the same character, the extensions of NEC and IBM included; only the
+// user-defined area has no ISO-2022-JP code.
+TEST(CodecTest, WhatIsWrittenReadsBack)
+{
+    for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
+        const std::string sjis{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        if (!codec::cp932_holds(code) || code < 0x8140 || (code & 0xFF) < 0x40)
+            continue;
+        const auto unicode = iconv_text("UTF-8", "CP932", sjis);
+        ASSERT_TRUE(unicode) << std::hex << code;
+        for (encoding e : all) {
+            const converted out = convert(sjis, encoding::shift_jis, e);
+            const bool user_defined = code >= 0xF040 && code <= 0xF9FC;
+            if (e == encoding::iso_2022_jp && user_defined) {
+                EXPECT_EQ(out.faults.size(), 1u) << std::hex << code;
+                continue;
+            }
+            ASSERT_TRUE(out.faults.empty()) << std::hex << code << " in " << codec::encoding_name(e);
+            const converted back = convert(out.text, e, encoding::utf_8);
+            EXPECT_TRUE(back.faults.empty() && back.text == *unicode)
+                << std::hex << code << " through " << codec::encoding_name(e);
+        }
+    }
+}
+
+struct fault_case {
+    const char *why;
+    encoding from;
+    encoding to;
+    std::string input;
+    bool skip;
+    std::string output;
+    std::vector<std::size_t> offsets;  // of the faults, in order
+};
+
+TEST(CodecTest, Faults)
+{
+    const fault_case cases[] = {
+        {"JIS X 0212 in EUC-JP",
+         encoding::euc_jp,
+         encoding::shift_jis,
+         "ab\x8f\xb0\xa1"
+         "c",
+         false,
+         "ab",
+         {2}},
+        {"a byte EUC-JP does not have",
+         encoding::euc_jp,
+         encoding::shift_jis,
+         "a\xa4\xa2\x80"
+         "b",
+         false,
+         "a\x82\xa0",
+         {3}},
+        {"an EUC-JP pair code page 932 lacks", encoding::euc_jp, encoding::shift_jis, "\xa9\xa1", false, "", {0}},
+        {"an EUC-JP lead at the end", encoding::euc_jp, encoding::shift_jis, "a\xa4", false, "a", {1}},
+        {"a JIS X 0212 run is dropped whole",
+         encoding::iso_2022_jp,
+         encoding::shift_jis,
+         "a\x1b$(D0!0\"\x1b(Bb",
+         true,
+         "ab",
+         {1, 5, 7}},
+        {"a one-byte set of another kind",
+         encoding::iso_2022_jp,
+         encoding::shift_jis,
+         "\x1b(Hxy\x1b(Bz",
+         true,
+         "z",
+         {0, 3, 4}},
+        {"8-bit byte in ISO-2022-JP", encoding::iso_2022_jp, encoding::shift_jis, "a\xa4", false, "a", {1}},
+        {"half a pair", encoding::iso_2022_jp, encoding::shift_jis, "\x1b$B$\"$", false, "\x82\xa0", {5}},
+        {"not UTF-8", encoding::utf_8, encoding::shift_jis, "ok\xff", false, "ok", {2}},
+        {"an overlong form", encoding::utf_8, encoding::shift_jis, "\xc0\xaf", false, "", {0}},
+        {"a surrogate", encoding::utf_8, encoding::shift_jis, "\xed\xa0\x80", false, "", {0}},
+        {"no Shift-JIS for it", encoding::utf_8, encoding::shift_jis, "caf\xc3\xa9", false, "caf", {3}},
+        {"beyond the basic plane", encoding::utf_8, encoding::shift_jis, "\xf0\x9f\x98\x80x", true, "x", {0}},
+        {"a byte order mark is dropped",
+         encoding::utf_8,
+         encoding::shift_jis,
+         "\xef\xbb\xbf"
+         "a",
+         false,
+         "a",
+         {}},
+        {"only at the start", encoding::utf_8, encoding::shift_jis, "a\xef\xbb\xbf", false, "a", {1}},
+        {"Shift-JIS 0x80", encoding::shift_jis, encoding::shift_jis, "a\x80", false, "a", {1}},
+        {"a lead byte at the end", encoding::shift_jis, encoding::utf_8, "a\x82", false, "a", {1}},
+        {"a lead byte before a line end", encoding::shift_jis, encoding::utf_8, "\x82\n", false, "", {0}},
+        {"user-defined in ISO-2022-JP", encoding::shift_jis, encoding::iso_2022_jp, "x\xf0\x40", false, "x", {1}},
+        {"faults in a row, skipped", encoding::euc_jp, encoding::utf_8, "\x80\x80x\x8f\xb0\xa1", true, "x", {0, 1, 3}},
+    };
+    for (const fault_case &c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::vector<std::size_t> &pieces :
+             {std::vector<std::size_t>{1 << 20}, std::vector<std::size_t>{1}}) {
+            const converted got = convert(c.input, c.from, c.to, c.skip, pieces);
+            EXPECT_EQ(got.text, c.output);
+            std::vector<std::size_t> offsets;
+            for (const codec::fault &f : got.faults)
+                offsets.push_back(f.offset);
+            EXPECT_EQ(offsets, c.offsets);
+        }
+    }
+}
+
+struct guess_case {
+    const char *why;
+    std::string start;
+    std::optional<encoding> want;
+};
+
+std::string in(encoding e, std::string_view utf8) { return iconv_text(iconv_name(e), "UTF-8", utf8).value_or(""); }
+
+TEST(CodecTest, Guess)
+{
+    const std::string prose = "今日は、東京で「テスト」をします。ｶﾀｶﾅも少し。";
+    const guess_case cases[] = {
+        {"ASCII says nothing", "plain text\n", std::nullopt},
+        {"Shift-JIS", "a " + in(encoding::shift_jis, prose), encoding::shift_jis},
+        {"EUC-JP", in(encoding::euc_jp, prose), encoding::euc_jp},
+        {"ISO-2022-JP", in(encoding::iso_2022_jp, prose), encoding::iso_2022_jp},
+        {"UTF-8", prose, encoding::utf_8},
+        {"UTF-8 cut in a character", prose.substr(0, 4), encoding::utf_8},
+        {"a byte order mark",
+         "\xef\xbb\xbf"
+         "abc",
+         encoding::utf_8},
+        {"both EUC-JP and Shift-JIS: EUC-JP", "\xb1\xb2\xb3\xb4", encoding::euc_jp},
+        {"katakana in EUC-JP also reads as Shift-JIS", in(encoding::euc_jp, "テスト"), encoding::euc_jp},
+        {"Shift-JIS that is no EUC-JP", in(encoding::shift_jis, "テスト"), encoding::shift_jis},
+        {"neither: the one that reads further", in(encoding::shift_jis, "テスト") + "\xff", encoding::shift_jis},
+    };
+    for (const guess_case &c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(codec::guess(c.start), c.want);
+    }
+}
+
+// A guessed input that the rest contradicts stops where it does.
+TEST(CodecTest, ContradictedGuess)
+{
+    codec::decoder decode(std::nullopt, encoding::utf_8, library());
+    const std::string input =
+        "ok " + in(encoding::utf_8, "東京都の人口は、二〇二〇年の国勢調査で千四百万人を超えた。") + " \x93\x8c";
+    std::string out;
+    const codec::decoded d = decode.decode(input, true, out);
+    EXPECT_EQ(decode.source(), encoding::utf_8);
+    ASSERT_TRUE(d.stopped);
+    EXPECT_EQ(d.stopped->offset, input.size() - 2);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Byte tests and table look-ups that the conversions share.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "table_layout.h"
+
+namespace codec::bytes {
+
+constexpr bool in(unsigned b, unsigned low, unsigned high) { return b - low <= high - low; }
+
+inline unsigned at(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+constexpr bool is_sjis_lead(unsigned b) { return in(b, 0x81, 0x9F) || in(b, 0xE0, 0xFC); }
+
+constexpr bool is_sjis_trail(unsigned b) { return in(b, 0x40, 0x7E) || in(b, 0x80, 0xFC); }
+
+constexpr bool is_half_width_katakana(unsigned b) { return in(b, 0xA1, 0xDF); }
+
+// The code point of a Shift-JIS character of code page 932, or 0 when
+// code page 932 has no such character (the NUL byte is code point 0 too).
+inline std::uint32_t unicode_of(unsigned code)
+{
+    if (code < 0x100) {
+        const std::uint16_t cp = tables::single_to_unicode[code];
+        return cp == tables::none16 ? 0 : cp;
+    }
+    if (!is_sjis_lead(code >> 8) || !is_sjis_trail(code & 0xFF))
+        return 0;
+    return tables::double_to_unicode[tables::double_index(code)];
+}
+
+// How many bytes from p on are below 0x80, a word at a time.
+inline std::size_t ascii_run(const char *p, std::size_t n)
+{
+    constexpr std::uint64_t high_bits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & high_bits) != 0)
+            break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+}  // namespace codec::bytes

@@ -1,0 +1,112 @@
+// The tool's conversions between Shift-JIS (code page 932, the library's
+// form of text) and the encodings it reads and writes, over byte spans.
+// Nothing here is global: a decoder or encoder holds the state of one
+// stream (the shift state of ISO-2022-JP, the guess of an input), so any
+// number of them may run side by side.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "encoding.h"
+#include "wordloom.h"
+
+namespace codec {
+
+// The Japanese build's in-place conversions, which do the JIS X 0208 pairs
+// of EUC-JP and ISO-2022-JP.
+struct library_conversions {
+    decltype(&::euc2sjis) euc2sjis = nullptr;
+    decltype(&::jis2sjis) jis2sjis = nullptr;
+};
+
+// A sequence that cannot be converted.
+struct fault {
+    std::size_t offset;  // its first byte, in the text given
+    std::size_t length;  // its bytes
+    std::string_view why;
+};
+
+struct decoded {
+    std::size_t consumed;          // bytes of the text taken
+    std::optional<fault> stopped;  // the sequence that stopped it, at consumed
+};
+
+// Reads one encoding into code page 932 Shift-JIS.
+class decoder {
+public:
+    // from: the input's encoding, or nothing to guess it from the input's
+    // first bytes that are not ASCII.  target: the encoding the text will
+    // be written in, whose missing characters are refused here, where the
+    // input position is known.  checked: false lets Shift-JIS pass as it is
+    // (for Shift-JIS written as Shift-JIS).
+    decoder(std::optional<encoding> from, encoding target, library_conversions library, bool checked = true);
+
+    // A new input: ISO-2022-JP starts in ASCII, a byte order mark may come,
+    // and an input whose encoding is guessed is guessed anew.
+    void start();
+
+    // Appends the Shift-JIS of text to out.  Stops before the first
+    // sequence that cannot be converted, or, unless last, before a
+    // character that text ends in the middle of (the caller hands it over
+    // again with what follows).  The caller skips a fault's bytes to go on.
+    // Throws std::invalid_argument when the input is EUC-JP or ISO-2022-JP
+    // and the library's conversion for it was not given.
+    decoded decode(std::string_view text, bool last, std::string &out);
+
+    // The input's encoding: the one given, or the guess once made.
+    std::optional<encoding> source() const { return from_; }
+
+private:
+    enum class shift { ascii, katakana, kanji, other_single, other_double };
+
+    decoded decode_sjis(std::string_view text, bool last, char *&to);
+    decoded decode_euc(std::string_view text, bool last, char *&to);
+    decoded decode_jis(std::string_view text, bool last, char *&to);
+    decoded decode_utf8(std::string_view text, bool last, char *&to);
+    std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
+    bool target_holds(unsigned code) const;
+
+    std::optional<encoding> given_;
+    std::optional<encoding> from_;
+    encoding target_;
+    library_conversions library_;
+    bool checked_;
+    bool at_start_ = true;
+    shift shift_ = shift::ascii;
+};
+
+// Writes code page 932 Shift-JIS in one encoding.
+class encoder {
+public:
+    explicit encoder(encoding to) : to_(to) {}
+
+    // Appends sjis in the output encoding to out.  Bytes that are no
+    // character the output can hold (a piece of a character) are left out;
+    // returns the offset of the first, or npos when all was written.
+    std::size_t encode(std::string_view sjis, std::string &out);
+    // Ends the output: ISO-2022-JP goes back to ASCII.
+    void finish(std::string &out);
+
+private:
+    enum class shift { ascii, katakana, kanji };
+    char *switch_to(shift s, char *to);
+
+    encoding to_;
+    shift shift_ = shift::ascii;
+};
+
+// The encoding the start of an input is in: a byte order mark, escapes of
+// ISO-2022-JP, UTF-8 when its first 64 bytes or all of it are valid UTF-8,
+// then EUC-JP or Shift-JIS, whichever reads further (EUC-JP on a tie).  Nothing when the start is ASCII.
+// The start may end in the middle of a character.
+std::optional<encoding> guess(std::string_view start);
+
+// Whether code page 932 holds the character: a byte, or lead * 256 + trail.
+bool cp932_holds(unsigned code);
+// Whether e can write that character of code page 932.
+bool encoding_holds(encoding e, unsigned code);
+
+}  // namespace codec

@@ -1,0 +1,200 @@
+// The decoder's frame, with the two encodings that need no help from the
+// library: Shift-JIS, checked against code page 932, and UTF-8.
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "bytes.h"
+#include "codec.h"
+
+namespace codec {
+
+using namespace bytes;
+
+namespace {
+
+// Room beyond the text's own size that a decode may use: ISO-2022-JP runs
+// are handed to the library between escapes of their own.
+constexpr std::size_t slack = 8;
+// How much of an input's start its encoding is guessed from.
+constexpr std::size_t guess_window = 1 << 16;
+
+constexpr std::string_view not_cp932 = "not a character of code page 932";
+
+}  // namespace
+
+decoder::decoder(std::optional<encoding> from, encoding target, library_conversions library, bool checked)
+    : given_(from), from_(from), target_(target), library_(library), checked_(checked)
+{
+}
+
+void decoder::start()
+{
+    from_ = given_;
+    at_start_ = true;
+    shift_ = shift::ascii;
+}
+
+bool decoder::target_holds(unsigned code) const { return encoding_holds(target_, code); }
+
+decoded decoder::decode(std::string_view text, bool last, std::string &out)
+{
+    const std::size_t old = out.size();
+    out.resize(old + text.size() + slack);
+    char *to = out.data() + old;
+    decoded result{0, std::nullopt};
+    if (!from_) {
+        // ASCII reads the same in all four, so the guess waits for the
+        // first byte that tells them apart.
+        std::size_t i = 0;
+        for (; i < text.size() && at(text, i) < 0x80; ++i)
+            if (at(text, i) == 0x1B && i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '('))
+                break;
+        std::memcpy(to, text.data(), i);
+        to += i;
+        result.consumed = i;
+        if (i < text.size() && (last || text.size() - i >= 4))
+            from_ = guess(text.substr(i, guess_window)).value_or(encoding::shift_jis);
+        at_start_ = at_start_ && i == 0;
+        if (from_)
+            text.remove_prefix(i);
+    }
+    if ((from_ == encoding::euc_jp && library_.euc2sjis == nullptr) ||
+        (from_ == encoding::iso_2022_jp && library_.jis2sjis == nullptr))
+        throw std::invalid_argument("the library's conversion from " + std::string(encoding_name(*from_)) +
+                                    " is missing");
+    if (from_) {
+        decoded rest{0, std::nullopt};
+        switch (*from_) {
+        case encoding::shift_jis:
+            rest = decode_sjis(text, last, to);
+            break;
+        case encoding::euc_jp:
+            rest = decode_euc(text, last, to);
+            break;
+        case encoding::iso_2022_jp:
+            rest = decode_jis(text, last, to);
+            break;
+        case encoding::utf_8:
+            rest = decode_utf8(text, last, to);
+            break;
+        }
+        if (rest.stopped)
+            rest.stopped->offset += result.consumed;
+        result.consumed += rest.consumed;
+        result.stopped = rest.stopped;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return result;
+}
+
+decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
+{
+    at_start_ = false;
+    if (!checked_) {
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+        return {text.size(), std::nullopt};
+    }
+    std::size_t i = 0;
+    const auto stop = [&](std::size_t length, std::string_view why) { return decoded{i, fault{i, length, why}}; };
+    while (i < text.size()) {
+        const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
+        std::memcpy(to, text.data() + i, ascii);
+        to += ascii;
+        i += ascii;
+        if (i == text.size())
+            break;
+        const unsigned b = at(text, i);
+        if (!is_sjis_lead(b)) {
+            if (unicode_of(b) == 0)
+                return stop(1, not_cp932);
+            if (!target_holds(b))
+                return stop(1, "ISO-2022-JP has no code for it");
+            *to++ = static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (i + 1 == text.size()) {
+            if (!last)
+                break;
+            return stop(1, "a lead byte without its second byte");
+        }
+        const unsigned code = b << 8 | at(text, i + 1);
+        if (!is_sjis_trail(code & 0xFF))
+            return stop(1, "a lead byte without its second byte");
+        if (unicode_of(code) == 0)
+            return stop(2, not_cp932);
+        if (!target_holds(code))
+            return stop(2, "ISO-2022-JP has no code for it");
+        to[0] = text[i];
+        to[1] = text[i + 1];
+        to += 2;
+        i += 2;
+    }
+    return {i, std::nullopt};
+}
+
+decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
+{
+    std::size_t i = 0;
+    // A byte order mark says the input is UTF-8; it is no part of the text.
+    if (at_start_) {
+        if (text.size() < 3 && !last && std::string_view("\xef\xbb\xbf").starts_with(text))
+            return {0, std::nullopt};
+        if (text.starts_with("\xef\xbb\xbf"))
+            i = 3;
+        at_start_ = false;
+    }
+    while (i < text.size()) {
+        const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
+        std::memcpy(to, text.data() + i, ascii);
+        to += ascii;
+        i += ascii;
+        if (i == text.size())
+            break;
+        const unsigned b = at(text, i);
+        const std::size_t length = in(b, 0xC2, 0xDF) ? 2 : in(b, 0xE0, 0xEF) ? 3 : in(b, 0xF0, 0xF4) ? 4 : 0;
+        // The second byte's range rules out overlong forms, surrogates and
+        // code points beyond U+10FFFF; the rest are 0x80..0xBF.
+        const unsigned low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+        std::size_t have = 0;
+        if (length != 0) {
+            have = 1;
+            while (have < length && i + have < text.size() &&
+                   in(at(text, i + have), have == 1 ? low : 0x80, have == 1 ? high : 0xBF))
+                ++have;
+        }
+        if (have < length && i + have == text.size() && !last)
+            break;
+        if (length == 0 || have < length)
+            return {i, fault{i, 1, "not UTF-8"}};
+        std::uint32_t cp = b & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            cp = cp << 6 | (at(text, i + k) & 0x3F);
+        const unsigned code = cp <= 0xFFFF ? tables::unicode_to_sjis[cp] : 0;
+        if (code == 0)
+            return {i, fault{i, length, "Shift-JIS has no code for it"}};
+        if (!target_holds(code))
+            return {i, fault{i, length, "ISO-2022-JP has no code for it"}};
+        if (code > 0xFF)
+            *to++ = static_cast<char>(code >> 8);
+        *to++ = static_cast<char>(code & 0xFF);
+        i += length;
+    }
+    return {i, std::nullopt};
+}
+
+bool cp932_holds(unsigned code) { return code == 0 || unicode_of(code) != 0; }
+
+bool encoding_holds(encoding e, unsigned code)
+{
+    // ISO-2022-JP holds the double-byte characters that have a code with a
+    // lead up to 0xEF; every other encoding holds all of code page 932.
+    if (!cp932_holds(code))
+        return false;
+    return e != encoding::iso_2022_jp || code < 0x100 || tables::jis_form[tables::double_index(code)] != 0;
+}
+
+}  // namespace codec

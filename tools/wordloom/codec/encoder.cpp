@@ -1,0 +1,145 @@
+// Shift-JIS (code page 932) out in each encoding, from the tables: UTF-8
+// and EUC-JP as iconv writes them from code page 932, ISO-2022-JP as the
+// reverse of the library's jis2sjis.
+#include <cstring>
+
+#include "bytes.h"
+#include "codec.h"
+
+namespace codec {
+
+using namespace bytes;
+
+namespace {
+
+// The JIS X 0208 row and cell (high, low) of a Shift-JIS code whose lead is
+// 0x81..0x9F or 0xE0..0xEF: the reverse of the library's arithmetic.
+unsigned sjis_to_jis(unsigned code)
+{
+    unsigned lead = code >> 8;
+    unsigned trail = code & 0xFF;
+    lead -= lead <= 0x9F ? 0x71 : 0xB1;
+    lead = lead * 2 + 1;
+    if (trail >= 0x9F) {
+        trail -= 0x7E;
+        ++lead;
+    } else {
+        trail -= trail >= 0x80 ? 0x20 : 0x1F;
+    }
+    return lead << 8 | trail;
+}
+
+char *put_utf8(char *to, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        *to++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *to++ = static_cast<char>(0xC0 | cp >> 6);
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *to++ = static_cast<char>(0xE0 | cp >> 12);
+        *to++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return to;
+}
+
+// The most bytes one input byte can give, escapes included.
+std::size_t growth(encoding to)
+{
+    switch (to) {
+    case encoding::shift_jis:
+        return 1;
+    case encoding::euc_jp:
+        return 2;
+    case encoding::utf_8:
+        return 3;
+    case encoding::iso_2022_jp:
+        return 4;
+    }
+    return 4;
+}
+
+}  // namespace
+
+char *encoder::switch_to(shift s, char *to)
+{
+    if (s == shift_)
+        return to;
+    shift_ = s;
+    std::memcpy(to, s == shift::ascii ? "\x1b(B" : s == shift::katakana ? "\x1b(I" : "\x1b$B", 3);
+    return to + 3;
+}
+
+std::size_t encoder::encode(std::string_view sjis, std::string &out)
+{
+    std::size_t first_bad = std::string_view::npos;
+    const std::size_t old = out.size();
+    if (to_ == encoding::shift_jis) {
+        out.append(sjis);
+        return first_bad;
+    }
+    out.resize(old + sjis.size() * growth(to_) + 4);
+    char *to = out.data() + old;
+    const bool jis = to_ == encoding::iso_2022_jp;
+    for (std::size_t i = 0; i < sjis.size();) {
+        const std::size_t ascii = ascii_run(sjis.data() + i, sjis.size() - i);
+        if (ascii > 0) {
+            if (jis)
+                to = switch_to(shift::ascii, to);
+            std::memcpy(to, sjis.data() + i, ascii);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
+        const unsigned b = at(sjis, i);
+        if (is_half_width_katakana(b)) {
+            if (to_ == encoding::utf_8) {
+                to = put_utf8(to, unicode_of(b));
+            } else if (jis) {
+                to = switch_to(shift::katakana, to);
+                *to++ = static_cast<char>(b - 0x80);
+            } else {
+                *to++ = '\x8e';
+                *to++ = static_cast<char>(b);
+            }
+            ++i;
+            continue;
+        }
+        const unsigned code = i + 1 < sjis.size() ? b << 8 | at(sjis, i + 1) : 0;
+        const std::uint32_t cp = unicode_of(code);
+        const std::size_t index = cp != 0 ? tables::double_index(code) : 0;
+        if (cp != 0 && to_ == encoding::utf_8) {
+            to = put_utf8(to, cp);
+        } else if (cp != 0 && to_ == encoding::euc_jp && tables::double_to_euc[index] != 0) {
+            const std::uint32_t euc = tables::double_to_euc[index];
+            if (euc > 0xFFFF)
+                *to++ = static_cast<char>(euc >> 16);
+            *to++ = static_cast<char>(euc >> 8 & 0xFF);
+            *to++ = static_cast<char>(euc & 0xFF);
+        } else if (cp != 0 && jis && tables::jis_form[index] != 0) {
+            const unsigned row_cell = sjis_to_jis(tables::jis_form[index]);
+            to = switch_to(shift::kanji, to);
+            *to++ = static_cast<char>(row_cell >> 8);
+            *to++ = static_cast<char>(row_cell & 0xFF);
+        } else {
+            if (first_bad == std::string_view::npos)
+                first_bad = i;
+            ++i;
+            continue;
+        }
+        i += 2;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return first_bad;
+}
+
+void encoder::finish(std::string &out)
+{
+    if (to_ != encoding::iso_2022_jp || shift_ == shift::ascii)
+        return;
+    out += "\x1b(B";
+    shift_ = shift::ascii;
+}
+
+}  // namespace codec

@@ -1,0 +1,197 @@
+// Writes the tool's code page 932 tables as C++ source, asking iconv for
+// every mapping, so that the tables say exactly what iconv says:
+//   make_tables OUTPUT.cpp
+// Code page 932 is iconv's "CP932"; EUC-JP is iconv's "EUC-JP-MS", the
+// EUC-JP that holds every character of code page 932 and reads back what
+// it writes.
+#include <iconv.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "table_layout.h"
+
+namespace {
+
+using codec::tables::double_index;
+using codec::tables::double_size;
+using codec::tables::euc_index;
+using codec::tables::euc_size;
+
+class converter {
+public:
+    converter(const char *to, const char *from) : cd_(iconv_open(to, from))
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            std::fprintf(stderr, "make_tables: iconv cannot convert from %s to %s\n", from, to);
+            std::exit(1);
+        }
+    }
+    ~converter() { iconv_close(cd_); }
+    converter(const converter &) = delete;
+    converter &operator=(const converter &) = delete;
+
+    // The whole conversion of in, or an empty string.
+    std::string operator()(const std::string &in)
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char buffer[16];
+        char *from = const_cast<char *>(in.data());
+        std::size_t left = in.size();
+        char *to = buffer;
+        std::size_t room = sizeof buffer;
+        if (iconv(cd_, &from, &left, &to, &room) == static_cast<std::size_t>(-1) || left != 0 ||
+            iconv(cd_, nullptr, nullptr, &to, &room) == static_cast<std::size_t>(-1))
+            return {};
+        return std::string(buffer, sizeof buffer - room);
+    }
+
+private:
+    iconv_t cd_;
+};
+
+unsigned byte(const std::string &s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+// The code point of one UTF-8 character, or 0.
+std::uint32_t code_point(const std::string &utf8)
+{
+    if (utf8.empty())
+        return 0;
+    const unsigned lead = byte(utf8, 0);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (utf8.size() != length)
+        return 0;
+    std::uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        cp = cp << 6 | (byte(utf8, i) & 0x3F);
+    return cp;
+}
+
+std::string utf8_of(std::uint32_t cp)
+{
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+std::string sjis_bytes(unsigned code)
+{
+    std::string s;
+    if (code > 0xFF)
+        s += static_cast<char>(code >> 8);
+    s += static_cast<char>(code & 0xFF);
+    return s;
+}
+
+template <typename T>
+void write_array(std::FILE *out, const char *type, const char *name, const std::vector<T> &values)
+{
+    std::fprintf(out, "extern const %s %s[%zu] = {", type, name, values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        std::fprintf(out, "%s%lu,", i % 24 == 0 ? "\n" : "", static_cast<unsigned long>(values[i]));
+    std::fprintf(out, "\n};\n\n");
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_tables OUTPUT.cpp\n");
+        return 2;
+    }
+    converter to_unicode("UTF-8", "CP932");
+    converter from_unicode("CP932", "UTF-8");
+    converter to_euc("EUC-JP-MS", "CP932");
+    converter from_euc("CP932", "EUC-JP-MS");
+
+    std::vector<std::uint16_t> single_to_unicode(256, codec::tables::none16);
+    for (unsigned b = 0; b < 256; ++b)
+        if (const std::uint32_t cp = code_point(to_unicode(sjis_bytes(b))); cp != 0 || b == 0)
+            single_to_unicode[b] = static_cast<std::uint16_t>(cp);
+
+    std::vector<std::uint16_t> double_to_unicode(double_size);
+    std::vector<std::uint32_t> double_to_euc(double_size);
+    std::map<std::uint32_t, std::vector<unsigned>> codes_of;  // every code of a character
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead)
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            const unsigned code = lead << 8 | trail;
+            const std::uint32_t cp = code_point(to_unicode(sjis_bytes(code)));
+            if (cp == 0 || cp > 0xFFFF)
+                continue;
+            double_to_unicode[double_index(code)] = static_cast<std::uint16_t>(cp);
+            codes_of[cp].push_back(code);
+            const std::string euc = to_euc(sjis_bytes(code));
+            std::uint32_t packed = 0;
+            for (std::size_t i = 0; i < euc.size(); ++i)
+                packed = packed << 8 | byte(euc, i);
+            if (euc.size() == 2 || (euc.size() == 3 && byte(euc, 0) == 0x8F))
+                double_to_euc[double_index(code)] = packed;
+        }
+
+    std::vector<std::uint16_t> unicode_to_sjis(0x10000);
+    for (std::uint32_t cp = 1; cp <= 0xFFFF; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        const std::string sjis = from_unicode(utf8_of(cp));
+        if (sjis.size() == 1)
+            unicode_to_sjis[cp] = static_cast<std::uint16_t>(byte(sjis, 0));
+        else if (sjis.size() == 2)
+            unicode_to_sjis[cp] = static_cast<std::uint16_t>(byte(sjis, 0) << 8 | byte(sjis, 1));
+    }
+
+    // EUC-JP pairs (0xA1..0xFE twice) and 0x8F triples.
+    std::vector<std::uint16_t> euc_pair_to_sjis(euc_size);
+    std::vector<std::uint16_t> euc_triple_to_sjis(euc_size);
+    for (unsigned high = 0xA1; high <= 0xFE; ++high)
+        for (unsigned low = 0xA1; low <= 0xFE; ++low) {
+            const auto code_of = [](const std::string &sjis) -> std::uint16_t {
+                return sjis.size() == 2 ? static_cast<std::uint16_t>(byte(sjis, 0) << 8 | byte(sjis, 1)) : 0;
+            };
+            const std::string pair{static_cast<char>(high), static_cast<char>(low)};
+            euc_pair_to_sjis[euc_index(high, low)] = code_of(from_euc(pair));
+            euc_triple_to_sjis[euc_index(high, low)] = code_of(from_euc("\x8f" + pair));
+        }
+
+    // ISO-2022-JP holds only the codes with leads up to 0xEF; a character
+    // that code page 932 also has there is written with that code.
+    std::vector<std::uint16_t> jis_form(double_size);
+    for (const auto &[cp, codes] : codes_of)
+        for (unsigned code : codes) {
+            unsigned chosen = 0;
+            for (unsigned other : codes)
+                if ((other >> 8) <= 0xEF && (chosen == 0 || other == code))
+                    chosen = other;
+            jis_form[double_index(code)] = static_cast<std::uint16_t>(chosen);
+        }
+
+    std::FILE *out = std::fopen(argv[1], "w");
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    std::fprintf(out, "// Generated by make_tables from iconv's CP932 and EUC-JP-MS; do not edit.\n"
+                      "#include <cstdint>\n\nnamespace codec::tables {\n\n");
+    write_array(out, "std::uint16_t", "single_to_unicode", single_to_unicode);
+    write_array(out, "std::uint16_t", "double_to_unicode", double_to_unicode);
+    write_array(out, "std::uint32_t", "double_to_euc", double_to_euc);
+    write_array(out, "std::uint16_t", "jis_form", jis_form);
+    write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
+    write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);
+    write_array(out, "std::uint16_t", "euc_triple_to_sjis", euc_triple_to_sjis);
+    std::fprintf(out, "}  // namespace codec::tables\n");
+    return std::fclose(out) == 0 ? 0 : 1;
+}

@@ -1,0 +1,51 @@
+// How the generated code page 932 tables are indexed, shared by the
+// generator and the code that reads them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace codec::tables {
+
+// Double-byte codes: leads 0x81..0xFC, second bytes 0x40..0xFC.
+constexpr unsigned first_lead = 0x81, last_lead = 0xFC;
+constexpr unsigned first_trail = 0x40, last_trail = 0xFC;
+constexpr std::size_t trails = last_trail - first_trail + 1;
+constexpr std::size_t double_size = (last_lead - first_lead + 1) * trails;
+
+constexpr std::size_t double_index(unsigned code)
+{
+    return ((code >> 8) - first_lead) * trails + ((code & 0xFF) - first_trail);
+}
+
+// EUC-JP bytes 0xA1..0xFE, two of them.
+constexpr unsigned euc_first = 0xA1, euc_last = 0xFE;
+constexpr std::size_t euc_cells = euc_last - euc_first + 1;
+constexpr std::size_t euc_size = euc_cells * euc_cells;
+
+constexpr std::size_t euc_index(unsigned high, unsigned low)
+{
+    return (high - euc_first) * euc_cells + (low - euc_first);
+}
+
+// A single byte that code page 932 does not hold.
+constexpr std::uint16_t none16 = 0xFFFF;
+
+// Each table gives 0 for a code that has no counterpart.
+// Single bytes to Unicode, none16 when code page 932 has no such byte.
+extern const std::uint16_t single_to_unicode[256];
+// Double-byte codes (double_index) to Unicode.
+extern const std::uint16_t double_to_unicode[double_size];
+// Double-byte codes to their EUC-JP bytes: 0xHHLL, or 0x8FHHLL.
+extern const std::uint32_t double_to_euc[double_size];
+// Double-byte codes to the code ISO-2022-JP writes for the character: the
+// code itself or its twin with a lead up to 0xEF.
+extern const std::uint16_t jis_form[double_size];
+// Unicode (the basic plane) to the code page 932 code iconv writes.
+extern const std::uint16_t unicode_to_sjis[0x10000];
+// EUC-JP pairs and 0x8F triples (euc_index of their last two bytes) to
+// code page 932.
+extern const std::uint16_t euc_pair_to_sjis[euc_size];
+extern const std::uint16_t euc_triple_to_sjis[euc_size];
+
+}  // namespace codec::tables
