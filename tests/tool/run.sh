@@ -56,7 +56,8 @@ sjis() {  # UTF-8 text in, Shift-JIS out
 
 # iconv's names of the encodings, by the tool's; ISO-2022-JP-2 is iconv's
 # ISO-2022-JP that knows ESC ( I half-width katakana.
-declare -A iconv_name=([shift-jis]=CP932 [euc-jp]=EUC-JP [iso-2022-jp]=ISO-2022-JP-2 [utf-8]=UTF-8)
+# EUC-JP-MS is iconv's EUC-JP that holds code page 932.
+declare -A iconv_name=([shift-jis]=CP932 [euc-jp]=EUC-JP-MS [iso-2022-jp]=ISO-2022-JP-2 [utf-8]=UTF-8)
 
 command -v iconv >/dev/null || { echo "iconv is needed to read Shift-JIS output"; exit 77; }
 
@@ -182,6 +183,92 @@ differential)
                 fail "seed $seed, $from to $to: status $status, $(cmp "$work/out" "$work/random.$to" 2>&1)"
         done
     done
+    ;;
+
+guess)
+    # A small fixture per encoding, an ambiguous one and a contradicted one.
+    printf '今日は東京で「テスト」をします。\n' >"$work/prose"
+    for e in "${!iconv_name[@]}"; do
+        iconv -f UTF-8 -t "${iconv_name[$e]}" "$work/prose" >"$work/prose.$e"
+    done
+    printf 'plain\n' >"$work/ascii"
+    printf '\xef\xbb\xbfa\n' >"$work/bom"
+    printf '\xb1\xb2\xb3\xb4\n' >"$work/both"
+    { cat "$work/prose.utf-8"; cat "$work/prose.utf-8"; printf 'then \x93\x8c\n'; } >"$work/contradicted"
+    run "$tool" guess "$work/prose.shift-jis" "$work/prose.euc-jp" "$work/prose.iso-2022-jp" "$work/prose.utf-8" \
+        "$work/ascii" "$work/bom" "$work/both"
+    sed -i "s|^$work/||" "$work/out"
+    check "each encoding" 0 <<'EOF'
+prose.shift-jis: Shift-JIS
+prose.euc-jp: EUC-JP
+prose.iso-2022-jp: ISO-2022-JP
+prose.utf-8: UTF-8
+ascii: ASCII
+bom: UTF-8
+both: EUC-JP
+EOF
+    run "$tool" guess "$work/contradicted"
+    check "a guess the rest contradicts" 1 </dev/null
+    check_stderr "a guess the rest contradicts" "contradicted:3:6: cannot convert 93 from UTF-8 (guessed; -f names it)"
+    # Every text command reads each input in its own encoding, without -f.
+    for e in "${!iconv_name[@]}"; do
+        run "$tool" convert -t utf-8 "$work/prose.$e"
+        cmp -s "$work/out" "$work/prose" && [[ $status == 0 ]] || fail "convert guesses $e: $status $(cat "$work/err")"
+        LC_ALL=C.UTF-8 run "$tool" find -c 東京 "$work/prose.$e"
+        check "find guesses $e" 0 <<<"1"
+    done
+    run "$tool" convert -t utf-8 "$work/contradicted"
+    [[ $status == 1 ]] || fail "contradicted convert: status $status"
+    run "$tool" convert -f sjis -t utf-8 "$work/prose.shift-jis"
+    cmp -s "$work/out" "$work/prose" || fail "-f still forces"
+    ;;
+
+edges)
+    # Nothing lost at the edges, a row per case: input bytes, arguments
+    # (IN: the input's file), exit status, output.
+    while IFS='|' read -r description input args want_status want; do
+        read -ra words <<<"$args"
+        printf "$input" >"$work/in"
+        run "$tool" "${words[@]//IN/$work/in}"
+        [[ $status == "$want_status" ]] || fail "$description: status $status, want $want_status; $(cat "$work/err")"
+        printf "${want//IN/$work/in}" | cmp -s - "$work/out" || fail "$description: output $(od -An -tx1 "$work/out")"
+    done <<'EOF'
+words on both sides of a NUL byte|one\0two three\n|words -f sjis IN|0|one\ntwo\nthree\n
+types of a NUL byte inside a line|a\0b\n|types -f sjis IN|0|file\tline\toffset\tbyte\tstatus\ttype\tname\tcharacter\nIN\t1\t0\t61\tsingle\t0\tASCII letter or digit\ta\nIN\t1\t1\t00\tsingle\t11\tempty string\t\nIN\t1\t2\t62\tsingle\t0\tASCII letter or digit\tb\n
+token in the piece after a NUL byte|ab\0cd ef\n|token -f sjis --pos 3 --n 1 IN|0|ef\n
+squeeze keeps a NUL byte|a  \0  b\n|squeeze -f sjis IN|0|a \0 b\n
+a UTF-8 byte order mark is dropped|\xef\xbb\xbfabc\n|convert -f utf-8 IN|0|abc\n
+and so it is when guessed|\xef\xbb\xbf\xe3\x81\x82\n|convert IN|0|\x82\xa0\n
+a JIS X 0212 run is dropped whole|a\x1b$(D0!0"\x1b(Bb\n|convert -c -f jis IN|1|ab\n
+an IBM extension written in EUC-JP|\xfb\xfc\n|convert -f sjis -t euc IN|0|\x8f\xf4\xfb\n
+and read back|\x8f\xf4\xfb\n|convert -f euc -t sjis IN|0|\xfb\xfc\n
+an IBM extension written in ISO-2022-JP|\xfb\xfc\n|convert -f sjis -t jis IN|0|\x1b$B|b\x1b(B\n
+a NEC row 13 character through EUC-JP|\x87\x40\n|convert -f sjis -t euc IN|0|\xad\xa1\n
+an offset on a second byte|\x82\xa0x\n|token -f sjis --pos 1 IN|2|
+unless --bytes|\x82\xa0x y\n|token -f sjis --bytes --pos 1 IN|0|\n
+EOF
+    # With several files, nothing of one input joins the next: a stopped
+    # input's partial line ends before the next input's text.
+    printf 'ok1\n' >"$work/one"
+    printf 'a\x80b\n' >"$work/two"
+    printf 'ok2\n' >"$work/three"
+    run "$tool" convert -f sjis "$work/one" "$work/two" "$work/three"
+    printf 'ok1\na\nok2\n' | cmp -s - "$work/out" && [[ $status == 1 ]] ||
+        fail "inputs glued: $status $(od -An -c "$work/out")"
+    # Every character of code page 932 that UTF-8 names reads back through
+    # EUC-JP: what the tool writes in an encoding, it reads.
+    LC_ALL=C awk 'BEGIN { for (a = 129; a <= 252; a++) for (b = 64; b <= 252; b++) printf "%c%c\n", a, b }' |
+        iconv -c -f CP932 -t UTF-8 >"$work/all.utf-8" 2>/dev/null
+    run "$tool" convert -f utf-8 -t euc "$work/all.utf-8"
+    [[ $status == 0 ]] || fail "UTF-8 to EUC-JP: $status $(head -c 300 "$work/err")"
+    mv "$work/out" "$work/all.euc"
+    run "$tool" convert -f euc -t utf-8 "$work/all.euc"
+    cmp -s "$work/out" "$work/all.utf-8" && [[ $status == 0 ]] || fail "EUC-JP does not read back: $(cat "$work/err")"
+    # expand takes its argument in the locale's character set: the UTF-8
+    # full-width a ends in 0x81, a lead byte, which must not take the
+    # backslash after it.
+    LC_ALL=C.UTF-8 run "$tool" expand 'ａ\*.txt'
+    grep -qx 'pattern    \*\.txt' "$work/out" && [[ $status == 0 ]] || fail "expand in UTF-8: $(cat "$work/out" "$work/err")"
     ;;
 
 words)
@@ -710,6 +797,28 @@ EOF
     done
     run "$tool" find -cq a "$work/euc.txt"
     check "grouped flags" 0 </dev/null
+    # Conventions: help of help; global options before the command as well
+    # as after it; each warning once; help lines within 80 columns; every
+    # option of a command's help in its usage line.
+    run "$tool" help help
+    [[ $status == 0 && $(head -n 1 "$work/out") == 'Usage: wordloom help [COMMAND]' ]] || fail "help help: $status"
+    run "$tool" -f euc -t utf8 convert "$work/euc.txt"
+    check "-f and -t before the command" 0 <<<"aあ"
+    run "$tool" --locale xx_XX.UTF-8 -V
+    (($(grep -c 'is not installed' "$work/err") == 1)) || fail "warning not once: $(cat "$work/err")"
+    for command in "" convert guess words types find token phrase squeeze path expand; do
+        "$tool" help $command >"$work/help"
+        awk -v c="$command" 'length($0) > 80 { print "help " c ": line " NR " has " length($0) " columns"; bad = 1 }
+                             END { exit bad }' "$work/help" || fail "$(awk 'length($0) > 80' "$work/help" | head -2)"
+        [[ -z $command ]] && continue
+        usage=$(sed -n '/^Usage:/,/^$/p' "$work/help" | tr -s ' \n' '  ')
+        sed -n '/^Options:/,/^$/p' "$work/help" | grep -oE '^  (-[a-zA-Z], )?--[a-z-]+' | sed -E 's/^  (-([a-zA-Z]), )?--([a-z-]+)/\2 \3/' |
+            while read -r letter name; do
+                [[ -z $name ]] && { name=$letter; letter=; }
+                [[ $usage == *"-${letter:-x}"* && -n $letter || $usage == *"--$name"* ]] ||
+                    fail "usage of $command lacks --$name: $usage"
+            done
+    done
     run "$tool" words "$work/euc.txt" -f euc --build ko -t utf8
     check "options after operands" 0 <<<"a
 あ"

@@ -26,6 +26,8 @@ constexpr std::size_t block_size = 1 << 20;
 // found, so that a search that measures its text first (bmstrstr) does not
 // measure the rest of the block again for every match.
 constexpr std::size_t first_window = 1 << 12;
+// How much of an input's start its encoding is guessed from.
+constexpr std::size_t guess_window = 1 << 16;
 
 using search_fn = char *(*)(const char *, const char *) noexcept;
 
@@ -65,7 +67,7 @@ private:
 
     void choose_mode(std::string_view block, bool last);
     // Searches the whole lines of buf[0, end), buf[end] being writable.
-    void search_lines(std::string &buf, std::size_t end);
+    void search_lines(char *buf, std::size_t end);
     const char *find_in(char *from, char *end, const searcher &with);
     void write_line(std::string_view text, std::size_t match);
 
@@ -85,6 +87,38 @@ private:
     std::uint64_t input_matches_ = 0;
     std::uint64_t matched_ = 0;
     std::string sjis_line_;
+    char *lines_end_ = nullptr;  // of the lines being searched
+    char *next_nul_ = nullptr;   // the first NUL byte not yet passed, or lines_end_
+};
+
+// Bytes read and not yet searched, in room that is cleared only when it
+// grows, not for every block.
+class read_buffer {
+public:
+    char *data() { return room_.data(); }
+    std::size_t size() const { return used_; }
+    std::string_view view() const { return {room_.data(), used_}; }
+    // Reads a block after what is held: what read(2) returned.
+    ssize_t read_more(int fd)
+    {
+        if (room_.size() < used_ + block_size + 1)
+            room_.resize(used_ + block_size + 1);
+        ssize_t got;
+        do
+            got = ::read(fd, room_.data() + used_, block_size);
+        while (got < 0 && errno == EINTR);
+        used_ += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+        return got;
+    }
+    void drop_front(std::size_t n)
+    {
+        std::memmove(room_.data(), room_.data() + n, used_ - n);
+        used_ -= n;
+    }
+
+private:
+    std::string room_;
+    std::size_t used_ = 0;
 };
 
 void finder::choose_mode(std::string_view block, bool last)
@@ -96,8 +130,9 @@ void finder::choose_mode(std::string_view block, bool last)
         const std::size_t first = std::min(ascii, escape);
         if (first == block.size() && !last)
             return;  // ASCII reads the same in every encoding: wait
-        e = first == block.size() ? codec::encoding::shift_jis
-                                  : codec::guess(block.substr(first)).value_or(codec::encoding::shift_jis);
+        e = first == block.size()
+                ? codec::encoding::shift_jis
+                : codec::guess(block.substr(first, guess_window)).value_or(codec::encoding::shift_jis);
     }
     encoding_ = *e;
     const bool character_wise = sjis_.search != nullptr && sjis_.search != utf8_.search;
@@ -111,17 +146,21 @@ const char *finder::find_in(char *from, char *end, const searcher &with)
     if (with.search == nullptr)
         return from;
     // The library ends its strings at NUL: a NUL byte inside a line ends
-    // one search, and the next starts after it.
+    // one search, and the next starts after it.  The next NUL byte is
+    // looked for once, not after every search.
     while (from < end) {
-        const char saved = *end;
-        *end = '\0';
+        if (next_nul_ < from) {
+            const void *nul = std::memchr(from, '\0', static_cast<std::size_t>(lines_end_ - from));
+            next_nul_ = nul != nullptr ? static_cast<char *>(const_cast<void *>(nul)) : lines_end_;
+        }
+        char *stop = std::min(end, next_nul_);
+        const char saved = *stop;
+        *stop = '\0';
         const char *found = with.search(from, with.pattern.c_str());
-        *end = saved;
-        if (found != nullptr)
+        *stop = saved;
+        if (found != nullptr || stop == end)
             return found;
-        from += std::strlen(from);
-        if (from < end)
-            ++from;
+        from = stop + 1;
     }
     return nullptr;
 }
@@ -162,11 +201,13 @@ void finder::write_line(std::string_view text, std::size_t match)
     out_.text("\n");
 }
 
-void finder::search_lines(std::string &buf, std::size_t end)
+void finder::search_lines(char *buf, std::size_t end)
 {
     const searcher &with = mode_ == mode::raw && encoding_ == codec::encoding::utf_8 ? utf8_ : sjis_;
     const bool numbering = !options_.count && !options_.quiet;
-    char *base = buf.data();
+    char *base = buf;
+    lines_end_ = base + end;
+    next_nul_ = nullptr;
     std::size_t counted = 0;  // line_ is the number of the line at base + counted
     const auto count_lines_to = [&](std::size_t upto) {
         for (const char *p = base + counted;
@@ -220,34 +261,28 @@ void finder::search_input(const std::string &name, int fd)
     codec::decoder decoder(text_.from, codec::encoding::shift_jis, session_.conversions(), false);
     input_position position;
     std::uint64_t dropped = 0;
-    std::string pending;  // read, not yet searched: whole lines and a part of one
+    read_buffer pending;  // read, not yet searched: whole lines and a part of one
     std::string decoded;
     for (bool last = false; !last && !done();) {
-        const std::size_t old = pending.size();
-        pending.resize(old + block_size + 1);
-        ssize_t got;
-        do
-            got = ::read(fd, pending.data() + old, block_size);
-        while (got < 0 && errno == EINTR);
-        pending.resize(old + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        const ssize_t got = pending.read_more(fd);
         if (got < 0) {
             session_.report(display_name(name) + ": " + std::strerror(errno));
             break;
         }
         last = got == 0;
         if (mode_ == mode::undecided)
-            choose_mode(pending, last);
+            choose_mode(pending.view(), last);
         if (mode_ == mode::undecided)
             continue;
         if (mode_ == mode::decoded) {
             std::size_t done_bytes = 0;
             for (;;) {
-                const codec::decoded d = decoder.decode(std::string_view(pending).substr(done_bytes), last, decoded);
-                position.pass(std::string_view(pending).substr(done_bytes, d.consumed));
+                const codec::decoded d = decoder.decode(pending.view().substr(done_bytes), last, decoded);
+                position.pass(pending.view().substr(done_bytes, d.consumed));
                 done_bytes += d.consumed;
                 if (!d.stopped)
                     break;
-                const std::string_view bytes = std::string_view(pending).substr(done_bytes, d.stopped->length);
+                const std::string_view bytes = pending.view().substr(done_bytes, d.stopped->length);
                 if (!text_.skip_invalid) {
                     session_.report(display_name(name) + ":" + position.line_column() + ": cannot convert " +
                                     hex_bytes(bytes) + " from " +
@@ -263,18 +298,20 @@ void finder::search_input(const std::string &name, int fd)
                 position.pass(bytes);
                 done_bytes += bytes.size();
             }
-            pending.erase(0, done_bytes);
+            pending.drop_front(done_bytes);
         }
-        std::string &lines = mode_ == mode::raw ? pending : decoded;
-        std::size_t whole = lines.size();
+        char *lines = mode_ == mode::raw ? pending.data() : decoded.data();
+        const std::size_t held = mode_ == mode::raw ? pending.size() : decoded.size();
+        std::size_t whole = held;
         if (!last) {
-            const char *newline = static_cast<const char *>(memrchr(lines.data(), '\n', lines.size()));
-            whole = newline != nullptr ? static_cast<std::size_t>(newline - lines.data()) + 1 : 0;
+            const char *newline = static_cast<const char *>(memrchr(lines, '\n', held));
+            whole = newline != nullptr ? static_cast<std::size_t>(newline - lines) + 1 : 0;
         }
-        lines.push_back('\0');
         search_lines(lines, whole);
-        lines.pop_back();
-        lines.erase(0, whole);
+        if (mode_ == mode::raw)
+            pending.drop_front(whole);
+        else
+            decoded.erase(0, whole);
     }
     if (dropped > 0)
         session_.report(display_name(name) + ": dropped " + std::to_string(dropped) +

@@ -1,5 +1,7 @@
 #include "help.h"
 
+#include <algorithm>
+
 namespace tool {
 
 namespace {
@@ -49,7 +51,7 @@ std::string spelled(const option_spec &o)
     std::string s = o.letter != 0 ? std::string("-") + o.letter + ", " : "    ";
     s += "--" + std::string(o.name);
     if (!o.value.empty())
-        s += " " + std::string(o.value);
+        s.append(" ").append(o.value);
     return s;
 }
 
@@ -57,7 +59,7 @@ std::string option_lines(std::span<const option_spec> options)
 {
     std::string out;
     for (const option_spec &o : options) {
-        std::string head = "  " + spelled(o);
+        std::string head = std::string("  ") + spelled(o);
         if (head.size() + 1 > help_column)
             head += "\n" + std::string(help_column, ' ');
         else
@@ -72,7 +74,7 @@ std::string in_usage(const option_spec &o)
 {
     std::string s = o.letter != 0 ? std::string("-") + o.letter : "--" + std::string(o.name);
     if (!o.value.empty())
-        s += " " + std::string(o.value);
+        s.append(" ").append(o.value);
     return o.required ? s : "[" + s + "]";
 }
 
@@ -101,13 +103,22 @@ constexpr std::string_view tool_outro[] = {
 
 std::string usage_line(const command &c)
 {
+    // An option and its value stay on one line: their space is held by a
+    // byte that is no space while the line is wrapped.
+    static constexpr char held_space = '\x01';
+    const auto unbroken = [](std::string word) {
+        std::replace(word.begin(), word.end(), ' ', held_space);
+        return word;
+    };
     std::string line = "wordloom " + std::string(c.name);
     for (std::span<const option_spec> list : c.options)
         for (const option_spec &o : list)
-            line += " " + in_usage(o);
+            line.append(" ").append(unbroken(in_usage(o)));
     if (!c.operands.empty())
-        line += " " + std::string(c.operands);
-    return wrap(line, 7, 16);
+        line.append(" ").append(c.operands);
+    std::string wrapped = wrap(line, 7, 16);
+    std::replace(wrapped.begin(), wrapped.end(), held_space, ' ');
+    return wrapped;
 }
 
 std::string tool_help()
@@ -116,10 +127,10 @@ std::string tool_help()
                       "       wordloom help [COMMAND]\n\nCommands:\n";
     for (const command *c : all_commands())
         out += "  " + std::string(c->name) + std::string(11 - c->name.size(), ' ') + std::string(c->summary) + "\n";
-    out += "\n" + wrap(tool_intro, 0, 0) + "\n\nGlobal options (before or after the command):\n";
+    out.append("\n").append(wrap(tool_intro, 0, 0)).append("\n\nGlobal options (before or after the command):\n");
     out += option_lines(global_options);
     for (std::string_view paragraph : tool_outro)
-        out += "\n" + wrap(paragraph, 0, 0) + "\n";
+        out.append("\n").append(wrap(paragraph, 0, 0)).append("\n");
     out += "\nRun 'wordloom help COMMAND' or 'wordloom COMMAND --help' for the options of a\ncommand.\n";
     return out;
 }

@@ -82,7 +82,17 @@ std::string argument_to_sjis(const std::string &text, std::string_view what)
             throw usage_error(std::string(what) + " is not Shift-JIS text");
         return text;
     }
-    std::optional<std::string> out = codec::iconv_converter("CP932", from.c_str()).convert(text);
+    // UTF-8, the usual case, through the tool's own tables: no converter
+    // to load at start-up.
+    std::optional<std::string> out;
+    if (locale_encoding() == codec::encoding::utf_8) {
+        codec::decoder decode(codec::encoding::utf_8, codec::encoding::shift_jis, {});
+        out.emplace();
+        if (decode.decode(text, true, *out).stopped)
+            out.reset();
+    } else {
+        out = codec::iconv_converter("CP932", from.c_str()).convert(text);
+    }
     if (!out)
         throw usage_error(std::string(what) + " is not " + from + " text that Shift-JIS can hold");
     return *out;
@@ -93,7 +103,14 @@ std::string sjis_to_locale(const std::string &text)
     const std::string to = locale_codeset();
     if (is_shift_jis(to))
         return text;
-    std::optional<std::string> out = codec::iconv_converter(to.c_str(), "CP932").convert(text);
+    std::optional<std::string> out;
+    if (locale_encoding() == codec::encoding::utf_8) {
+        out.emplace();
+        if (codec::encoder(codec::encoding::utf_8).encode(text, *out) != std::string::npos)
+            out.reset();
+    } else {
+        out = codec::iconv_converter(to.c_str(), "CP932").convert(text);
+    }
     if (!out)
         throw failure("a result cannot be written in " + to);
     return *out;

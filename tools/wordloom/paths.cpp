@@ -49,7 +49,7 @@ outcome run_path(session &s, const arguments &args, output &out)
         directory(path.c_str(), dir.data());
         filename(path.c_str(), name.data());
         extension(path.c_str(), ext.data());
-        out.raw((first ? "" : "\n") + field("path", given));
+        out.raw(std::string(first ? "" : "\n").append(field("path", given)));
         out.raw(part("directory", dir));
         out.raw(part("filename", name));
         out.raw(written(ext) ? part("extension", ext) : field("extension", "(none)"));
@@ -85,7 +85,7 @@ outcome run_expand(session &s, const arguments &args, output &out)
         std::vector<char> dir(WORDLOOM_PARSE_DIRECTORY_SIZE(sjis.size()), untouched);
         std::vector<char> pattern(WORDLOOM_PARSE_PATTERN_SIZE(sjis.size()), untouched);
         const int result = expand(dir.data(), pattern.data(), spec.data());
-        out.raw((first ? "" : "\n") + field("spec", sjis_to_locale(spec.data())));
+        out.raw(std::string(first ? "" : "\n").append(field("spec", sjis_to_locale(spec.data()))));
         out.raw(field("dir", directory_text(dir)));
         out.raw(part("pattern", pattern));
         out.raw(field("result", std::to_string(result)));

@@ -33,7 +33,7 @@ session::session(const arguments &args)
     if (const auto l = args.value("locale"))
         locale_ = *l;
     if (args.has("single-byte"))
-        locale_ = "C";
+        locale_ = std::string("C");
 }
 
 void session::set_locale_for_load()

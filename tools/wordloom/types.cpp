@@ -41,7 +41,7 @@ public:
                       static_cast<unsigned char>(s[relative]));
         std::string record = std::string(l.input) + fields;
         record += status;
-        record += "\t" + std::to_string(type) + "\t";
+        record.append("\t").append(std::to_string(type)).append("\t");
         record += type_name(type);
         record += '\t';
         out_.text(record);
@@ -114,7 +114,7 @@ outcome run_types(session &s, const arguments &args, output &out)
 extern const command types_command{
     "types",
     "[FILE...]",
-    "write the lead/trail status and character type of every byte as data",
+    "write the lead/trail status and character type of every byte",
     R"help(Writes one tab-separated record per byte of every line, after one header
 line: the input's name ("-" for standard input), the line number, the
 byte offset in the Shift-JIS form of the line, the byte in hex, its status

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,18 +63,29 @@ public:
 private:
     enum class shift { ascii, katakana, kanji, other_single, other_double };
 
+    decoded decode_piece(std::string_view piece, bool last, char *&to);
     decoded decode_sjis(std::string_view text, bool last, char *&to);
     decoded decode_euc(std::string_view text, bool last, char *&to);
     decoded decode_jis(std::string_view text, bool last, char *&to);
     decoded decode_utf8(std::string_view text, bool last, char *&to);
     std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
-    bool target_holds(unsigned code) const;
+    // Whether the output encoding holds a character of code page 932.
+    bool target_holds(unsigned code) const
+    {
+        return target_ != encoding::iso_2022_jp || code < 0x100 || jis_holds(code);
+    }
+    static bool jis_holds(unsigned code);
 
     std::optional<encoding> given_;
     std::optional<encoding> from_;
     encoding target_;
     library_conversions library_;
     bool checked_;
+    // The size of the next piece decoded: small after a fault, doubling up
+    // to a limit while there is none.
+    static constexpr std::size_t first_piece = 1 << 12;
+    static constexpr std::size_t last_piece = 1 << 18;
+    std::size_t piece_ = first_piece;
     bool at_start_ = true;
     shift shift_ = shift::ascii;
 };
@@ -96,6 +108,10 @@ private:
 
     encoding to_;
     shift shift_ = shift::ascii;
+    // Where a piece is written before it joins the output: room that needs
+    // no clearing first.
+    std::unique_ptr<char[]> room_;
+    std::size_t room_size_ = 0;
 };
 
 // The encoding the start of an input is in: a byte order mark, escapes of

@@ -19,25 +19,6 @@ constexpr bool is_euc_byte(unsigned b) { return in(b, 0xA1, 0xFE); }
 // Whether euc2sjis converts the pair starting with b as code page 932 reads it.
 constexpr bool library_pair_lead(unsigned b) { return in(b, 0xA1, 0xF4); }
 
-// The end of the run from i on that euc2sjis converts: ASCII other than
-// NUL (which would end its string) and whole pairs.
-std::size_t library_run_end(std::string_view text, std::size_t i)
-{
-    while (i < text.size()) {
-        const unsigned b = at(text, i);
-        if (b != 0 && b < 0x80) {
-            ++i;
-            continue;
-        }
-        if (library_pair_lead(b) && i + 1 < text.size() && is_euc_byte(at(text, i + 1))) {
-            i += 2;
-            continue;
-        }
-        break;
-    }
-    return i;
-}
-
 void put_code(char *&to, unsigned code)
 {
     if (code > 0xFF)
@@ -47,52 +28,52 @@ void put_code(char *&to, unsigned code)
 
 }  // namespace
 
-std::optional<fault> decoder::check_run(std::size_t begin, const char *converted, std::size_t length) const
-{
-    // Pairs become pairs in place, so the converted run lines up with the
-    // input; a lead byte of the result marks a pair.
-    for (std::size_t k = 0; k < length;) {
-        const std::size_t ascii = ascii_run(converted + k, length - k);
-        k += ascii;
-        if (k == length)
-            break;
-        const unsigned code =
-            static_cast<unsigned char>(converted[k]) << 8 | static_cast<unsigned char>(converted[k + 1]);
-        if (unicode_of(code) == 0)
-            return fault{begin + k, 2, "not a character of code page 932"};
-        if (!target_holds(code))
-            return fault{begin + k, 2, "ISO-2022-JP has no code for it"};
-        k += 2;
-    }
-    return std::nullopt;
-}
-
 decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
 {
+    // The text is already copied at `to` (decode puts it there).  The
+    // library converts it in place, one call for each stretch up to a NUL
+    // byte; then one walk over the input tells each converted pair it
+    // keeps from the sequences the tool reads itself, which it writes over
+    // the library's result, the output moving behind the input where those
+    // are shorter.
+    const std::size_t n = text.size();
+    for (std::size_t start = 0; start < n;) {
+        library_.euc2sjis(to + start);
+        const void *nul = std::memchr(text.data() + start, '\0', n - start);
+        if (nul == nullptr)
+            break;
+        start = static_cast<std::size_t>(static_cast<const char *>(nul) - text.data()) + 1;
+    }
+    const char *converted = to;
+    std::size_t w = 0;
     std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t end = library_run_end(text, i);
-        if (end > i) {
-            const std::size_t length = end - i;
-            std::memcpy(to, text.data() + i, length);
-            const char saved = to[length];
-            to[length] = '\0';
-            library_.euc2sjis(to);
-            to[length] = saved;
-            if (const std::optional<fault> bad = check_run(i, to, length)) {
-                to += bad->offset - i;
-                return {bad->offset, bad};
-            }
-            to += length;
-            i = end;
+    while (i < n) {
+        const unsigned b = at(text, i);
+        if (b < 0x80) {
+            const std::size_t ascii = ascii_run(text.data() + i, n - i);
+            if (w != i)
+                std::memcpy(to + w, text.data() + i, ascii);
+            w += ascii;
+            i += ascii;
             continue;
         }
-        const unsigned b = at(text, i);
-        const std::size_t left = text.size() - i;
+        const std::size_t left = n - i;
         const auto next = [&](std::size_t k) { return k < left ? at(text, i + k) : 0u; };
-        if (b == 0) {
-            *to++ = '\0';
-            ++i;
+        if (library_pair_lead(b) && is_euc_byte(next(1))) {
+            const unsigned code =
+                static_cast<unsigned char>(converted[i]) << 8 | static_cast<unsigned char>(converted[i + 1]);
+            if (tables::double_to_unicode[tables::double_index(code)] == 0) {
+                to += w;
+                return {i, fault{i, 2, "not a character of code page 932"}};
+            }
+            if (!target_holds(code)) {
+                to += w;
+                return {i, fault{i, 2, "ISO-2022-JP has no code for it"}};
+            }
+            to[w] = converted[i];
+            to[w + 1] = converted[i + 1];
+            w += 2;
+            i += 2;
             continue;
         }
         // A character that the text ends in the middle of waits for the rest.
@@ -102,25 +83,29 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
             whole = whole && (b == 0x8E ? is_half_width_katakana(next(k)) : is_euc_byte(next(k)));
         if (!whole && left < needed && !last)
             break;
-        if (!whole || needed == 1)
-            return {i, fault{i, 1, "not EUC-JP"}};
         unsigned code = 0;
         std::string_view why = "not a character of code page 932";
-        if (b == 0x8E) {
+        if (!whole || needed == 1) {
+            why = "not EUC-JP";
+        } else if (b == 0x8E) {
             code = next(1);
         } else if (b == 0x8F) {
             code = tables::euc_triple_to_sjis[tables::euc_index(next(1), next(2))];
             why = "a JIS X 0212 character, which Shift-JIS cannot hold";
-        } else if (is_euc_byte(b)) {
+        } else {
             code = tables::euc_pair_to_sjis[tables::euc_index(b, next(1))];
         }
-        if (code == 0)
-            return {i, fault{i, needed, why}};
-        if (!target_holds(code))
-            return {i, fault{i, needed, "ISO-2022-JP has no code for it"}};
-        put_code(to, code);
+        if (code == 0 || !target_holds(code)) {
+            to += w;
+            const std::size_t length = !whole || needed == 1 ? 1 : needed;
+            return {i, fault{i, length, code == 0 ? why : "ISO-2022-JP has no code for it"}};
+        }
+        char *at_w = to + w;
+        put_code(at_w, code);
+        w = static_cast<std::size_t>(at_w - to);
         i += needed;
     }
+    to += w;
     return {i, std::nullopt};
 }
 

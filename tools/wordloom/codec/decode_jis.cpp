@@ -23,15 +23,41 @@ constexpr std::string_view other_set = "a character of another character set";
 
 }  // namespace
 
+std::optional<fault> decoder::check_run(std::size_t begin, const char *converted, std::size_t length) const
+{
+    // Pairs become pairs in place, so the converted run lines up with the
+    // input; a lead byte of the result marks a pair.
+    for (std::size_t k = 0; k < length;) {
+        const unsigned lead = static_cast<unsigned char>(converted[k]);
+        if (lead < 0x80) {
+            ++k;
+            continue;
+        }
+        // euc2sjis and jis2sjis make a valid Shift-JIS pair of every pair
+        // of the run.
+        const unsigned code = lead << 8 | static_cast<unsigned char>(converted[k + 1]);
+        if (tables::double_to_unicode[tables::double_index(code)] == 0)
+            return fault{begin + k, 2, "not a character of code page 932"};
+        if (!target_holds(code))
+            return fault{begin + k, 2, "ISO-2022-JP has no code for it"};
+        k += 2;
+    }
+    return std::nullopt;
+}
+
 decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
         if (shift_ == shift::ascii) {
-            std::size_t run = ascii_run(text.data() + i, n - i);
-            if (const void *found = std::memchr(text.data() + i, escape, run))
-                run = static_cast<std::size_t>(static_cast<const char *>(found) - (text.data() + i));
+            // The escape first: a text without 8-bit bytes would otherwise
+            // be measured to its end again for every escape in it.
+            const void *found = std::memchr(text.data() + i, escape, n - i);
+            const std::size_t before =
+                found != nullptr ? static_cast<std::size_t>(static_cast<const char *>(found) - (text.data() + i))
+                                 : n - i;
+            const std::size_t run = ascii_run(text.data() + i, before);
             std::memcpy(to, text.data() + i, run);
             to += run;
             i += run;

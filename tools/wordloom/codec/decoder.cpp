@@ -35,13 +35,10 @@ void decoder::start()
     shift_ = shift::ascii;
 }
 
-bool decoder::target_holds(unsigned code) const { return encoding_holds(target_, code); }
+bool decoder::jis_holds(unsigned code) { return tables::jis_form[tables::double_index(code)] != 0; }
 
 decoded decoder::decode(std::string_view text, bool last, std::string &out)
 {
-    const std::size_t old = out.size();
-    out.resize(old + text.size() + slack);
-    char *to = out.data() + old;
     decoded result{0, std::nullopt};
     if (!from_) {
         // ASCII reads the same in all four, so the guess waits for the
@@ -50,42 +47,64 @@ decoded decoder::decode(std::string_view text, bool last, std::string &out)
         for (; i < text.size() && at(text, i) < 0x80; ++i)
             if (at(text, i) == 0x1B && i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '('))
                 break;
-        std::memcpy(to, text.data(), i);
-        to += i;
+        out.append(text.substr(0, i));
         result.consumed = i;
         if (i < text.size() && (last || text.size() - i >= 4))
             from_ = guess(text.substr(i, guess_window)).value_or(encoding::shift_jis);
         at_start_ = at_start_ && i == 0;
-        if (from_)
-            text.remove_prefix(i);
+        if (!from_)
+            return result;
+        text.remove_prefix(i);
     }
     if ((from_ == encoding::euc_jp && library_.euc2sjis == nullptr) ||
         (from_ == encoding::iso_2022_jp && library_.jis2sjis == nullptr))
         throw std::invalid_argument("the library's conversion from " + std::string(encoding_name(*from_)) +
                                     " is missing");
-    if (from_) {
-        decoded rest{0, std::nullopt};
-        switch (*from_) {
-        case encoding::shift_jis:
-            rest = decode_sjis(text, last, to);
-            break;
-        case encoding::euc_jp:
-            rest = decode_euc(text, last, to);
-            break;
-        case encoding::iso_2022_jp:
-            rest = decode_jis(text, last, to);
-            break;
-        case encoding::utf_8:
-            rest = decode_utf8(text, last, to);
-            break;
-        }
-        if (rest.stopped)
+    // A piece at a time: each is copied into the output to be converted
+    // there, so a text full of faults, handed over again after each, is
+    // copied a short piece per fault, not to its end.
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, piece_);
+        const bool whole_text = piece.size() == text.size();
+        const std::size_t old = out.size();
+        out.append(piece);
+        out.append(slack, '\0');
+        char *to = out.data() + old;
+        decoded rest = decode_piece(piece, last && whole_text, to);
+        out.resize(static_cast<std::size_t>(to - out.data()));
+        if (rest.stopped) {
             rest.stopped->offset += result.consumed;
+            result.consumed += rest.consumed;
+            result.stopped = rest.stopped;
+            piece_ = first_piece;
+            return result;
+        }
         result.consumed += rest.consumed;
-        result.stopped = rest.stopped;
+        // A character cut by the end of the text waits for the rest; one
+        // cut by the end of the piece begins the next piece.
+        if (rest.consumed == 0 && whole_text)
+            break;
+        text.remove_prefix(rest.consumed);
+        if (whole_text && rest.consumed < piece.size())
+            break;
+        piece_ = std::min(piece_ * 2, last_piece);
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
     return result;
+}
+
+decoded decoder::decode_piece(std::string_view piece, bool last, char *&to)
+{
+    switch (*from_) {
+    case encoding::shift_jis:
+        return decode_sjis(piece, last, to);
+    case encoding::euc_jp:
+        return decode_euc(piece, last, to);
+    case encoding::iso_2022_jp:
+        return decode_jis(piece, last, to);
+    case encoding::utf_8:
+        return decode_utf8(piece, last, to);
+    }
+    return {0, std::nullopt};
 }
 
 decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
@@ -99,13 +118,14 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
     std::size_t i = 0;
     const auto stop = [&](std::size_t length, std::string_view why) { return decoded{i, fault{i, length, why}}; };
     while (i < text.size()) {
-        const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
-        std::memcpy(to, text.data() + i, ascii);
-        to += ascii;
-        i += ascii;
-        if (i == text.size())
-            break;
         const unsigned b = at(text, i);
+        if (b < 0x80) {
+            const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
+            std::memcpy(to, text.data() + i, ascii);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
         if (!is_sjis_lead(b)) {
             if (unicode_of(b) == 0)
                 return stop(1, not_cp932);
@@ -123,7 +143,7 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
         const unsigned code = b << 8 | at(text, i + 1);
         if (!is_sjis_trail(code & 0xFF))
             return stop(1, "a lead byte without its second byte");
-        if (unicode_of(code) == 0)
+        if (tables::double_to_unicode[tables::double_index(code)] == 0)
             return stop(2, not_cp932);
         if (!target_holds(code))
             return stop(2, "ISO-2022-JP has no code for it");
@@ -154,6 +174,22 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
         if (i == text.size())
             break;
         const unsigned b = at(text, i);
+        // Three bytes whose second needs no range of its own: most of the
+        // text, kana and kanji alike.
+        if ((in(b, 0xE1, 0xEC) || in(b, 0xEE, 0xEF)) && i + 2 < text.size()) {
+            const unsigned b1 = at(text, i + 1);
+            const unsigned b2 = at(text, i + 2);
+            if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
+                const unsigned code = tables::unicode_to_sjis[(b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)];
+                if (code > 0xFF && target_holds(code)) {
+                    to[0] = static_cast<char>(code >> 8);
+                    to[1] = static_cast<char>(code & 0xFF);
+                    to += 2;
+                    i += 3;
+                    continue;
+                }
+            }
+        }
         const std::size_t length = in(b, 0xC2, 0xDF) ? 2 : in(b, 0xE0, 0xEF) ? 3 : in(b, 0xF0, 0xF4) ? 4 : 0;
         // The second byte's range rules out overlong forms, surrogates and
         // code points beyond U+10FFFF; the rest are 0x80..0xBF.

@@ -44,6 +44,85 @@ char *put_utf8(char *to, std::uint32_t cp)
     return to;
 }
 
+// Shift-JIS to UTF-8, the loop that most conversions spend their time in:
+// each character is one table look-up.  Returns the end of the output.
+char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
+{
+    const std::size_t n = sjis.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned b = at(sjis, i);
+        if (b < 0x80) {
+            const std::size_t ascii = ascii_run(sjis.data() + i, n - i);
+            std::memcpy(to, sjis.data() + i, ascii);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
+        std::uint32_t packed = 0;
+        std::size_t length = 1;
+        if (is_sjis_lead(b) && i + 1 < n && is_sjis_trail(at(sjis, i + 1))) {
+            packed = tables::double_to_utf8[tables::double_index(b << 8 | at(sjis, i + 1))];
+            length = 2;
+        } else if (is_half_width_katakana(b)) {
+            char *end = put_utf8(to, unicode_of(b));
+            to = end;
+            ++i;
+            continue;
+        }
+        if (packed == 0) {
+            if (first_bad == std::string_view::npos)
+                first_bad = i;
+            ++i;
+            continue;
+        }
+        to[0] = static_cast<char>(packed & 0xFF);
+        to[1] = static_cast<char>(packed >> 8 & 0xFF);
+        to[2] = static_cast<char>(packed >> 16 & 0xFF);
+        to += packed >> 24;
+        i += length;
+    }
+    return to;
+}
+
+// Shift-JIS to EUC-JP, one table look-up per double-byte character.
+char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
+{
+    const std::size_t n = sjis.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned b = at(sjis, i);
+        if (b < 0x80) {
+            const std::size_t ascii = ascii_run(sjis.data() + i, n - i);
+            std::memcpy(to, sjis.data() + i, ascii);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
+        if (is_half_width_katakana(b)) {
+            to[0] = '\x8e';
+            to[1] = static_cast<char>(b);
+            to += 2;
+            ++i;
+            continue;
+        }
+        const std::uint32_t euc = is_sjis_lead(b) && i + 1 < n && is_sjis_trail(at(sjis, i + 1))
+                                      ? tables::double_to_euc[tables::double_index(b << 8 | at(sjis, i + 1))]
+                                      : 0;
+        if (euc == 0) {
+            if (first_bad == std::string_view::npos)
+                first_bad = i;
+            ++i;
+            continue;
+        }
+        if (euc > 0xFFFF)
+            *to++ = '\x8f';
+        to[0] = static_cast<char>(euc >> 8 & 0xFF);
+        to[1] = static_cast<char>(euc & 0xFF);
+        to += 2;
+        i += 2;
+    }
+    return to;
+}
+
 // The most bytes one input byte can give, escapes included.
 std::size_t growth(encoding to)
 {
@@ -74,13 +153,22 @@ char *encoder::switch_to(shift s, char *to)
 std::size_t encoder::encode(std::string_view sjis, std::string &out)
 {
     std::size_t first_bad = std::string_view::npos;
-    const std::size_t old = out.size();
     if (to_ == encoding::shift_jis) {
         out.append(sjis);
         return first_bad;
     }
-    out.resize(old + sjis.size() * growth(to_) + 4);
-    char *to = out.data() + old;
+    const std::size_t needed = sjis.size() * growth(to_) + 4;
+    if (room_size_ < needed) {
+        room_ = std::make_unique_for_overwrite<char[]>(needed);
+        room_size_ = needed;
+    }
+    char *const begin = room_.get();
+    char *to = begin;
+    if (to_ == encoding::utf_8 || to_ == encoding::euc_jp) {
+        to = to_ == encoding::utf_8 ? encode_utf8(sjis, to, first_bad) : encode_euc(sjis, to, first_bad);
+        out.append(begin, static_cast<std::size_t>(to - begin));
+        return first_bad;
+    }
     const bool jis = to_ == encoding::iso_2022_jp;
     for (std::size_t i = 0; i < sjis.size();) {
         const std::size_t ascii = ascii_run(sjis.data() + i, sjis.size() - i);
@@ -130,7 +218,7 @@ std::size_t encoder::encode(std::string_view sjis, std::string &out)
         }
         i += 2;
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    out.append(begin, static_cast<std::size_t>(to - begin));
     return first_bad;
 }
 

@@ -125,6 +125,7 @@ int main(int argc, char **argv)
 
     std::vector<std::uint16_t> double_to_unicode(double_size);
     std::vector<std::uint32_t> double_to_euc(double_size);
+    std::vector<std::uint32_t> double_to_utf8(double_size);
     std::map<std::uint32_t, std::vector<unsigned>> codes_of;  // every code of a character
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead)
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
@@ -133,6 +134,11 @@ int main(int argc, char **argv)
             if (cp == 0 || cp > 0xFFFF)
                 continue;
             double_to_unicode[double_index(code)] = static_cast<std::uint16_t>(cp);
+            const std::string utf8 = utf8_of(cp);
+            std::uint32_t utf8_packed = static_cast<std::uint32_t>(utf8.size()) << 24;
+            for (std::size_t i = 0; i < utf8.size(); ++i)
+                utf8_packed |= static_cast<std::uint32_t>(byte(utf8, i)) << (8 * i);
+            double_to_utf8[double_index(code)] = utf8_packed;
             codes_of[cp].push_back(code);
             const std::string euc = to_euc(sjis_bytes(code));
             std::uint32_t packed = 0;
@@ -188,6 +194,7 @@ int main(int argc, char **argv)
     write_array(out, "std::uint16_t", "single_to_unicode", single_to_unicode);
     write_array(out, "std::uint16_t", "double_to_unicode", double_to_unicode);
     write_array(out, "std::uint32_t", "double_to_euc", double_to_euc);
+    write_array(out, "std::uint32_t", "double_to_utf8", double_to_utf8);
     write_array(out, "std::uint16_t", "jis_form", jis_form);
     write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
     write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);

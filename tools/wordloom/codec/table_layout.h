@@ -36,6 +36,9 @@ constexpr std::uint16_t none16 = 0xFFFF;
 extern const std::uint16_t single_to_unicode[256];
 // Double-byte codes (double_index) to Unicode.
 extern const std::uint16_t double_to_unicode[double_size];
+// Double-byte codes to their UTF-8 bytes: the length in the top byte, the
+// bytes from the lowest byte up.
+extern const std::uint32_t double_to_utf8[double_size];
 // Double-byte codes to their EUC-JP bytes: 0xHHLL, or 0x8FHHLL.
 extern const std::uint32_t double_to_euc[double_size];
 // Double-byte codes to the code ISO-2022-JP writes for the character: the
