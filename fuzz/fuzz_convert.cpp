@@ -129,10 +129,10 @@ void check_any_bytes(const std::string &text)
         fuzz::heap_string s(text);
         fuzz::check(c.convert(s.get()) == s.get(), "a conversion returns its argument");
         if constexpr (wl::korean_build) {
-            fuzz::check(s.all() == text + '\0', "the Korean build changed the string");
+            fuzz::check(s.holds(text), "the Korean build changed the string");
             fuzz::check(c.convert(nullptr) == nullptr, "the Korean build returns null");
         } else {
-            fuzz::check(s.all() == c.rule(text + '\0'), "conversion vs its rules");
+            fuzz::check(s.matches(c.rule(text + '\0')), "conversion vs its rules");
             fuzz::check(std::strlen(s.get()) <= text.size(), "a conversion lengthened the text");
         }
     }
@@ -145,9 +145,9 @@ void check_valid(const std::string &recipe, unsigned escapes)
     euc2sjis(euc.get());
     jis2sjis(jis.get());
     if constexpr (wl::korean_build) {
-        fuzz::check(euc.all() == t.euc + '\0' && jis.all() == t.jis + '\0', "the Korean build converted");
+        fuzz::check(euc.holds(t.euc) && jis.holds(t.jis), "the Korean build converted");
     } else {
-        fuzz::check(euc.all() == t.sjis + '\0', "euc2sjis vs iconv");
+        fuzz::check(euc.holds(t.sjis), "euc2sjis vs iconv");
         fuzz::check(std::string(jis.get()) == t.sjis, "jis2sjis vs iconv");
         if (t.euc == t.jis)
             fuzz::check(t.sjis == t.euc, "ASCII passes unchanged");

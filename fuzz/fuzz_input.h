@@ -58,12 +58,40 @@ public:
         std::memcpy(bytes_.get(), text.data(), text.size());
         bytes_[text.size()] = '\0';
     }
+    // unit (not empty) repeated until at least length bytes, then tail,
+    // built in its allocation: long periodic texts without the copies.
+    static heap_string repeated(const std::string &unit, std::size_t length, const std::string &tail = {})
+    {
+        const std::size_t copies = (length + unit.size() - 1) / unit.size();
+        heap_string out(copies * unit.size() + tail.size());
+        for (std::size_t i = 0; i < copies; ++i)
+            std::memcpy(out.bytes_.get() + i * unit.size(), unit.data(), unit.size());
+        std::memcpy(out.bytes_.get() + copies * unit.size(), tail.data(), tail.size());
+        return out;
+    }
     char *get() { return bytes_.get(); }
     const char *get() const { return bytes_.get(); }
     std::size_t size() const { return size_; }
+    // The length of the text, as strlen gives it when it holds no NUL.
+    std::size_t length() const { return size_ - 1; }
     std::string all() const { return std::string(bytes_.get(), size_); }
+    // Whether the allocation holds exactly these bytes, terminator
+    // included; compares in place, with no copy.
+    bool matches(const std::string &bytes) const
+    {
+        return size_ == bytes.size() && std::memcmp(bytes_.get(), bytes.data(), size_) == 0;
+    }
+    // Whether the allocation holds text and its terminator.
+    bool holds(const std::string &text) const
+    {
+        return size_ == text.size() + 1 && bytes_[text.size()] == '\0' &&
+               std::memcmp(bytes_.get(), text.data(), text.size()) == 0;
+    }
 
 private:
+    // length bytes left for the caller to fill, then the terminator.
+    explicit heap_string(std::size_t length) : size_(length + 1), bytes_(new char[size_]) { bytes_[length] = '\0'; }
+
     std::size_t size_;
     std::unique_ptr<char[]> bytes_;
 };
@@ -71,10 +99,10 @@ private:
 // An output buffer of exactly size bytes, filled with a marker.
 class heap_buffer {
 public:
-    explicit heap_buffer(std::size_t size) : size_(size), bytes_(new char[size == 0 ? 1 : size])
-    {
-        std::memset(bytes_.get(), 0x5A, size_);
-    }
+    static constexpr char marker = 0x5A;
+    explicit heap_buffer(std::size_t size) : size_(size), bytes_(new char[size == 0 ? 1 : size]) { fill(); }
+    // Sets every byte to the marker again, for the next call to write into.
+    void fill() { std::memset(bytes_.get(), marker, size_); }
     char *get() { return bytes_.get(); }
     const char *get() const { return bytes_.get(); }
     std::size_t size() const { return size_; }

@@ -15,7 +15,9 @@
 //   itself; mbstrcmp gives only -1, 0 or +1;
 // - mbstrstr matches the character-wise reference, for a pattern of its own,
 //   for a pattern that is a tail of the string itself, and for the string
-//   and the pattern repeated into long periodic ones;
+//   and the pattern repeated into long periodic ones (there against the
+//   linear-time reference, which must agree with the literal one on the
+//   short strings);
 // - mbstrrev reverses bytes (Korean build) or characters (Japanese build),
 //   and the byte reversal twice gives the input back;
 // - mbdelspace1 and mbdelspace3 match their references into a separate
@@ -47,9 +49,9 @@ void check_case(const std::string &text)
         char *result = upper ? mbstrupr(s.get()) : mbstrlwr(s.get());
         fuzz::check(result == s.get(), "case conversion returns its argument");
         const std::string expected = reference::convert_case(text, upper, lead_bytes_seen());
-        fuzz::check(s.all() == expected + '\0', "case conversion vs reference");
+        fuzz::check(s.holds(expected), "case conversion vs reference");
         upper ? mbstrupr(s.get()) : mbstrlwr(s.get());
-        fuzz::check(s.all() == expected + '\0', "case conversion twice");
+        fuzz::check(s.holds(expected), "case conversion twice");
     }
 }
 
@@ -88,7 +90,7 @@ void check_compare(const std::string &a, const std::string &b, unsigned selector
         fuzz::check(nicmp == reference::compare(x.get(), y.get(), n, true), "mbstrnicmp vs reference");
         fuzz::check(mbstrnicmp(y.get(), y.get(), n) == 0, "mbstrnicmp of a string with itself");
     }
-    fuzz::check(x.all() == a + '\0' && y.all() == b + '\0', "a comparison changed a string");
+    fuzz::check(x.holds(a) && y.holds(b), "a comparison changed a string");
 }
 
 void check_search(const std::string &a, const std::string &b, unsigned selector)
@@ -97,6 +99,7 @@ void check_search(const std::string &a, const std::string &b, unsigned selector)
     const char *found = mbstrstr(s.get(), pattern.get());
     const long expected = reference::find(s.get(), pattern.get());
     fuzz::check(found == (expected < 0 ? nullptr : s.get() + expected), "mbstrstr vs reference");
+    fuzz::check(reference::find_linear(s.get(), pattern.get()) == expected, "linear reference search vs reference");
 
     // A tail of the string as its own pattern: found at the latest where it
     // begins, unless that is inside a double-byte character.
@@ -104,7 +107,7 @@ void check_search(const std::string &a, const std::string &b, unsigned selector)
     const char *self = mbstrstr(s.get(), s.get() + tail);
     const long self_expected = reference::find(s.get(), s.get() + tail);
     fuzz::check(self == (self_expected < 0 ? nullptr : s.get() + self_expected), "mbstrstr of its own tail");
-    fuzz::check(s.all() == a + '\0' && pattern.all() == b + '\0', "mbstrstr changed a string");
+    fuzz::check(s.holds(a) && pattern.holds(b), "mbstrstr changed a string");
 
     // The string repeated past a few thousand bytes and a pattern of b
     // repeated: occurrences of its bytes that begin no character, and
@@ -112,15 +115,12 @@ void check_search(const std::string &a, const std::string &b, unsigned selector)
     // byte filter onto its linear fallback.
     if (a.empty() || b.empty() || selector % 4 != 0)
         return;
-    std::string long_text;
-    while (long_text.size() < 6000)
-        long_text += a;
     std::string long_pattern;
     for (unsigned i = 0; i <= selector / 4 % 8 && long_pattern.size() < 200; ++i)
         long_pattern += b;
-    fuzz::heap_string t(long_text), p(long_pattern);
+    fuzz::heap_string t = fuzz::heap_string::repeated(a, 6000), p(long_pattern);
     const char *long_found = mbstrstr(t.get(), p.get());
-    const long long_expected = reference::find(t.get(), p.get());
+    const long long_expected = reference::find_linear(t.get(), p.get());
     fuzz::check(long_found == (long_expected < 0 ? nullptr : t.get() + long_expected), "mbstrstr on long text");
 }
 
@@ -130,10 +130,10 @@ void check_reverse(const std::string &text)
     fuzz::check(mbstrrev(s.get()) == s.get(), "mbstrrev returns its argument");
     const std::string expected =
         wl::korean_build ? reference::reverse_bytes(text) : reference::reverse_characters(text);
-    fuzz::check(s.all() == expected + '\0', "mbstrrev vs reference");
+    fuzz::check(s.holds(expected), "mbstrrev vs reference");
     if constexpr (wl::korean_build) {
         mbstrrev(s.get());
-        fuzz::check(s.all() == text + '\0', "reversing bytes twice");
+        fuzz::check(s.holds(text), "reversing bytes twice");
     }
 }
 
@@ -152,8 +152,8 @@ void check_space(const std::string &text, unsigned selector)
         fuzz::check(r.remove(out.get(), in.get()) == out.get(), "space removal returns out");
         fuzz::check(std::string(out.get(), r.expected.size() + 1) == r.expected + '\0', "space removal vs reference");
         for (std::size_t i = r.expected.size() + 1; i < out.size(); ++i)
-            fuzz::check(out.get()[i] == 0x5A, "space removal wrote past the result");
-        fuzz::check(in.all() == text + '\0', "space removal changed its input");
+            fuzz::check(out.get()[i] == fuzz::heap_buffer::marker, "space removal wrote past the result");
+        fuzz::check(in.holds(text), "space removal changed its input");
 
         fuzz::check(r.remove(in.get(), in.get()) == in.get(), "space removal in place returns out");
         fuzz::check(std::string(in.get()) == r.expected, "space removal in place");
@@ -222,8 +222,8 @@ void check_tokenizer(const std::string &a, const std::string &b, const std::vect
         fuzz::check((token == nullptr) == (expected < 0), "mbstrtok token or null vs reference");
         if (token != nullptr)
             fuzz::check(token == run->get() + expected, "mbstrtok token position vs reference");
-        fuzz::check(first.all() == first_model && second.all() == second_model, "mbstrtok string bytes vs reference");
-        fuzz::check(delims[which].all() == delimiters[which] + '\0', "mbstrtok wrote into the delimiters");
+        fuzz::check(first.matches(first_model) && second.matches(second_model), "mbstrtok string bytes vs reference");
+        fuzz::check(delims[which].holds(delimiters[which]), "mbstrtok wrote into the delimiters");
     }
     reset_tokenizer();
 }

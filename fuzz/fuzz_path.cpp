@@ -69,7 +69,7 @@ void check_split(const std::string &path)
         fuzz::check(written_exactly(ext, *parts.extension), "GetExtension vs reference");
     else
         fuzz::check(untouched(ext), "GetExtension wrote where the name has no extension");
-    fuzz::check(p.all() == path + '\0', "a split changed the path");
+    fuzz::check(p.holds(path), "a split changed the path");
 }
 
 // What parse_filename should do, by its decision rules.
@@ -237,7 +237,7 @@ void check_parse(const std::string &text, unsigned flags, unsigned entries, cons
     const int result = parse_filename(dir.get(), pattern.get(), s.get());
 
     fuzz::check(result == e.result, "parse_filename result vs rules");
-    fuzz::check(s.all() == spec + '\0', "parse_filename upper-cases the full-width letters of spec only");
+    fuzz::check(s.holds(spec), "parse_filename upper-cases the full-width letters of spec only");
     fuzz::check(e.dir ? written_exactly(dir, *e.dir) : untouched(dir), "parse_filename dir vs rules");
     fuzz::check(e.pattern ? written_exactly(pattern, *e.pattern) : untouched(pattern),
                 "parse_filename pattern vs rules");

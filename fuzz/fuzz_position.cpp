@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::check(type >= 0 && type <= 11 && type != 8, "type code out of range");
         fuzz::check((type == 11) == (length == 0), "type 11 exactly for the empty string");
     }
-    fuzz::check(s.all() == text + '\0', "the string changed");
+    fuzz::check(s.holds(text), "the string changed");
 
     fuzz::check(CwExType() == (wl::korean_build ? 3 : 0), "CwExType");
     fuzz::check(GetExDllVersion() == (wl::korean_build ? 6 : 3), "GetExDllVersion");
@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     GetLanguage(name.get());
     fuzz::check(std::memcmp(name.get(), language, name.size()) == 0, "GetLanguage");
     fuzz::check(mbstrconv(s.get()) == s.get() && mbstrconv(nullptr) == nullptr, "mbstrconv returns its argument");
-    fuzz::check(s.all() == text + '\0', "mbstrconv changed the string");
+    fuzz::check(s.holds(text), "mbstrconv changed the string");
     return 0;
 }

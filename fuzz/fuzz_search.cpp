@@ -51,7 +51,7 @@ void prepare(slot_model &m, const std::string &pattern)
     fuzz::heap_string p(pattern);
     m.prepare(p.get());
     m.pattern = pattern;
-    fuzz::check(p.all() == pattern + '\0', "preparing changed the pattern");
+    fuzz::check(p.holds(pattern), "preparing changed the pattern");
 }
 
 void search(const slot_model &m, const std::string &text, unsigned extra)
@@ -59,8 +59,8 @@ void search(const slot_model &m, const std::string &text, unsigned extra)
     fuzz::heap_string t(text);
     fuzz::heap_string p(m.pattern);
     const char *found = m.search(t.get(), p.get());
-    const void *expected = m.pattern.empty() ? t.get()
-                                             : memmem(t.get(), text.size(), m.pattern.data(), m.pattern.size());
+    const void *expected =
+        m.pattern.empty() ? t.get() : memmem(t.get(), text.size(), m.pattern.data(), m.pattern.size());
     fuzz::check(found == expected, "search vs memmem");
     fuzz::check(found == reference::find_bytes(t.get(), p.get()), "search vs the literal search");
 
@@ -71,20 +71,15 @@ void search(const slot_model &m, const std::string &text, unsigned extra)
         fuzz::heap_string shorter(m.pattern.substr(0, extra % m.pattern.size()));
         fuzz::check(m.search(t.get(), shorter.get()) == nullptr, "search with a shorter pattern string");
     }
-    fuzz::check(t.all() == text + '\0' && p.all() == m.pattern + '\0', "search changed a string");
+    fuzz::check(t.holds(text) && p.holds(m.pattern), "search changed a string");
 
     // The text repeated past a few thousand bytes, with the pattern planted
     // at its end or not: near-matches at every period of the text, enough to
     // move the search from its byte filter onto its linear fallback.
     if (text.empty() || m.pattern.size() < 2 || extra % 4 != 0)
         return;
-    std::string long_text;
-    while (long_text.size() < 6000)
-        long_text += text;
-    if (extra & 4)
-        long_text += m.pattern;
-    fuzz::heap_string long_t(long_text);
-    const void *long_expected = memmem(long_t.get(), long_text.size(), m.pattern.data(), m.pattern.size());
+    fuzz::heap_string long_t = fuzz::heap_string::repeated(text, 6000, (extra & 4) != 0 ? m.pattern : std::string());
+    const void *long_expected = memmem(long_t.get(), long_t.length(), m.pattern.data(), m.pattern.size());
     fuzz::check(m.search(long_t.get(), p.get()) == long_expected, "search in a long text vs memmem");
 }
 

@@ -2,29 +2,36 @@
 // Rekkc.
 //
 // Input: a flag byte (bit 0: DBCS flag; bits 1-2: Rekkc's fold switch 0, 1
-// or 2), a byte for gettoken's n (-4 to 4), a byte for the mode and the
-// extra offset (-2 to 2), a byte for the boundary rule, then NUL-separated
-// strings: the text (at most 300 bytes are used), the phrase, and up to
-// four more texts for a strword sequence.
+// or 2; bits 3-6: Rekkc's question code), a byte for gettoken's n (-4 to
+// 4), a byte for the mode and the extra offset (-2 to 2), a byte for the
+// boundary rule, then NUL-separated strings: the text (at most 300 bytes
+// are used), the phrase, and up to four more texts for a strword sequence.
+//
+// The input picks each export's small arguments and the harness sweeps only
+// the offsets under them: the fuzzer tries the arguments across inputs, and
+// each input stays quick, where a sweep over every argument too would call
+// each export twenty times as often for the same input.
 //
 // Invariants:
 // - no read outside the strings, no write outside them or gettoken's
 //   buffer of exactly strlen(text) + 1 bytes; nothing but strword writes
 //   into a caller's text;
+// - offsets run over the whole text and past both ends, sampled for texts
+//   over 32 bytes;
 // - getSF in modes 0, 1, 2, -1 and 7 from every offset of the text is the
 //   earliest mark its rules give, never looking before the string passed;
-// - for texts over 32 bytes the offsets below are sampled;
-// - wordcheck under every listed rule and a range of unlisted ones, for
-//   every pos from -2 to beyond the terminator and every kind of length,
-//   answers as its rule table says, and refuses spans outside the text;
+// - wordcheck under the input's rule (a listed one or one of a range of
+//   unlisted ones), for every pos from -2 to beyond the terminator and every
+//   kind of length, answers as its rule table says, and refuses spans
+//   outside the text;
 // - strword sequences, with a second text started partway and an empty
 //   text passed, give the reference splitter's words and leave the text as
 //   it does;
 // - gettoken gives the reference's word for every pos from -2 to beyond
-//   the terminator, at the input's n and at -1, 0 and 1, writes nothing
-//   after the word's terminator, and ends any strword sequence;
-// - Rekkc under every question code, listed or not, for every pos from -2
-//   to beyond the terminator, answers as the reference does.
+//   the terminator at the input's n, writes nothing after the word's
+//   terminator, and ends any strword sequence;
+// - Rekkc under the input's question code, listed or not, for every pos
+//   from -2 to beyond the terminator, answers as the reference does.
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -63,25 +70,27 @@ const int codes[] = {0, 1, 11, -9, -1, 2, -10, 12, 3, 10, 13, -2, -8, -11, INT_M
 void check_getSF(const std::string &text)
 {
     fuzz::heap_string s(text);
-    for (const int mode : {0, 1, 2, -1, 7})
-        for (std::size_t k = 0; k <= text.size(); ++k) {
+    for (const int k : positions(text.size())) {
+        if (k < 0 || k > static_cast<int>(text.size()))
+            continue;
+        const std::string rest = text.substr(static_cast<std::size_t>(k));
+        for (const int mode : {0, 1, 2, -1, 7}) {
             const char *mark = getSF(mode, s.get() + k);
-            const long expected = reference::sentence_end(mode, text.substr(k), 0);
-            fuzz::check(mark == s.get() + k + expected, "getSF vs reference");
+            fuzz::check(mark == s.get() + k + reference::sentence_end(mode, rest, 0), "getSF vs reference");
         }
-    fuzz::check(s.all() == text + '\0', "getSF changed the text");
+    }
+    fuzz::check(s.holds(text), "getSF changed the text");
 }
 
-void check_wordcheck(const std::string &text)
+void check_wordcheck(const std::string &text, int rule)
 {
     fuzz::heap_string s(text);
     const int length = static_cast<int>(text.size());
-    for (const int rule : rules)
-        for (const int pos : positions(text.size()))
-            for (const int len : {-1, 0, 1, 3, length - pos, length - pos + 1})
-                fuzz::check(wordcheck(rule, s.get(), pos, len) == reference::wordcheck(rule, text, pos, len),
-                            "wordcheck vs reference");
-    fuzz::check(s.all() == text + '\0', "wordcheck changed the text");
+    for (const int pos : positions(text.size()))
+        for (const int len : {-1, 0, 1, 3, length - pos, length - pos + 1})
+            fuzz::check(wordcheck(rule, s.get(), pos, len) == reference::wordcheck(rule, text, pos, len),
+                        "wordcheck vs reference");
+    fuzz::check(s.holds(text), "wordcheck changed the text");
 }
 
 // Ends the library's word sequence so that no position into a freed text
@@ -132,37 +141,36 @@ void check_strword(const std::vector<std::string> &texts, unsigned selector)
             fuzz::check(word == heap[current].get() + expected.at, "strword word position vs reference");
         }
         for (std::size_t i = 0; i < texts.size(); ++i)
-            fuzz::check(heap[i].all() == model_texts[i], "strword text bytes vs reference");
+            fuzz::check(heap[i].matches(model_texts[i]), "strword text bytes vs reference");
     }
     reset_strword();
 }
 
-void check_gettoken(const std::string &text, int input_n, int mode, int extra)
+void check_gettoken(const std::string &text, int n, int mode, int extra)
 {
     fuzz::heap_string s(text);
-    for (const int n : {input_n, -1, 0, 1})
-        for (const int pos : positions(text.size())) {
-            const std::string expected =
-                reference::gettoken(wl::korean_build, lead_bytes_seen(), n, mode, pos, extra, text);
-            fuzz::heap_buffer out(text.size() + 1);
-            gettoken(n, mode, pos, extra, s.get(), out.get());
-            fuzz::check(std::memcmp(out.get(), expected.c_str(), expected.size() + 1) == 0, "gettoken vs reference");
-            for (std::size_t i = expected.size() + 1; i < out.size(); ++i)
-                fuzz::check(out.get()[i] == 0x5A, "gettoken wrote past the word");
-        }
-    fuzz::check(s.all() == text + '\0', "gettoken changed the text");
+    fuzz::heap_buffer out(text.size() + 1);
+    for (const int pos : positions(text.size())) {
+        const std::string expected =
+            reference::gettoken(wl::korean_build, lead_bytes_seen(), n, mode, pos, extra, text);
+        out.fill();
+        gettoken(n, mode, pos, extra, s.get(), out.get());
+        fuzz::check(std::memcmp(out.get(), expected.c_str(), expected.size() + 1) == 0, "gettoken vs reference");
+        for (std::size_t i = expected.size() + 1; i < out.size(); ++i)
+            fuzz::check(out.get()[i] == fuzz::heap_buffer::marker, "gettoken wrote past the word");
+    }
+    fuzz::check(s.holds(text), "gettoken changed the text");
     fuzz::check(strword(nullptr) == nullptr, "gettoken leaves a word sequence behind");
 }
 
-void check_rekkc(const std::string &text, const std::string &phrase, int fold, int rule, int extra)
+void check_rekkc(const std::string &text, const std::string &phrase, int code, int fold, int rule, int extra)
 {
     fuzz::heap_string s(text), p(phrase);
-    for (const int code : codes)
-        for (const int pos : positions(text.size()))
-            fuzz::check(Rekkc(code, fold, rule, pos, extra, s.get(), p.get()) ==
-                            reference::rekkc(code, fold, rule, pos, extra, text, phrase),
-                        "Rekkc vs reference");
-    fuzz::check(s.all() == text + '\0' && p.all() == phrase + '\0', "Rekkc changed a string");
+    for (const int pos : positions(text.size()))
+        fuzz::check(Rekkc(code, fold, rule, pos, extra, s.get(), p.get()) ==
+                        reference::rekkc(code, fold, rule, pos, extra, text, phrase),
+                    "Rekkc vs reference");
+    fuzz::check(s.holds(text) && p.holds(phrase), "Rekkc changed a string");
 }
 
 }  // namespace
@@ -173,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const unsigned flags = in.byte();
     test::dbcs_flag flag(flags & 1);
     const int fold = static_cast<int>(flags >> 1 & 3) % 3;
+    const int code = codes[(flags >> 3) % (sizeof codes / sizeof codes[0])];
     const int n = static_cast<int>(in.byte() % 9) - 4;
     const unsigned mode_byte = in.byte();
     const int modes[] = {0, 1, 2, -1};
@@ -189,9 +198,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         texts.push_back(in.text().substr(0, max_text));
 
     check_getSF(text);
-    check_wordcheck(text);
+    check_wordcheck(text, rule);
     check_strword(texts, rule_byte ^ mode_byte);
     check_gettoken(text, n, mode, extra);
-    check_rekkc(text, phrase, fold, rule, extra);
+    check_rekkc(text, phrase, code, fold, rule, extra);
     return 0;
 }

@@ -42,23 +42,27 @@ struct character {
     unsigned code;
 };
 
-// The characters of s up to its end; a lead byte pairs with any non-NUL
-// byte after it, and a lead byte before the terminator ends the string.
+// The character of s at offset i, if the string goes on there; a lead byte
+// pairs with any non-NUL byte after it, and a lead byte before the
+// terminator ends the string.
+inline bool character_at(const char *s, std::size_t i, character &c)
+{
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b == 0 || (is_lead(b) && s[i + 1] == 0))
+        return false;
+    c = is_lead(b) ? character{i, b * 256u + static_cast<unsigned char>(s[i + 1])} : character{i, b};
+    return true;
+}
+
+inline std::size_t length_of(const character &c) { return c.code > 0xFF ? 2 : 1; }
+
+// The characters of s up to its end.
 inline std::vector<character> characters(const char *s)
 {
     std::vector<character> out;
-    for (std::size_t i = 0; s[i] != 0;) {
-        const unsigned char b = static_cast<unsigned char>(s[i]);
-        if (!is_lead(b)) {
-            out.push_back({i, b});
-            i += 1;
-        } else if (s[i + 1] == 0) {
-            break;
-        } else {
-            out.push_back({i, b * 256u + static_cast<unsigned char>(s[i + 1])});
-            i += 2;
-        }
-    }
+    character c;
+    for (std::size_t i = 0; character_at(s, i, c); i += length_of(c))
+        out.push_back(c);
     return out;
 }
 
@@ -76,6 +80,41 @@ inline long find(const char *s, const char *pattern)
             ++k;
         if (k == want.size())
             return static_cast<long>(text[start].offset);
+    }
+    return -1;
+}
+
+// The answer of find in time linear in both lengths: Knuth-Morris-Pratt
+// over the character codes, reading the text a character at a time.  It is
+// the yardstick for texts of thousands of characters, where trying each
+// start in turn costs too much to repeat for every fuzz input; on short
+// texts the fuzzer holds it to find.
+inline long find_linear(const char *s, const char *pattern)
+{
+    const std::vector<character> want = characters(pattern);
+    if (want.empty())
+        return 0;
+    // border[k]: the length of the longest proper prefix of want[0..k] that
+    // is also its suffix.
+    std::vector<std::size_t> border(want.size(), 0);
+    for (std::size_t k = 1, b = 0; k < want.size(); ++k) {
+        while (b > 0 && want[k].code != want[b].code)
+            b = border[b - 1];
+        if (want[k].code == want[b].code)
+            ++b;
+        border[k] = b;
+    }
+    // The offsets of the last want.size() characters read, round robin.
+    std::vector<std::size_t> recent(want.size());
+    character c;
+    for (std::size_t i = 0, n = 0, matched = 0; character_at(s, i, c); i += length_of(c), ++n) {
+        recent[n % want.size()] = c.offset;
+        while (matched > 0 && c.code != want[matched].code)
+            matched = border[matched - 1];
+        if (c.code == want[matched].code)
+            ++matched;
+        if (matched == want.size())
+            return static_cast<long>(recent[(n + 1) % want.size()]);
     }
     return -1;
 }

@@ -293,6 +293,8 @@ TEST(CodecTest, Guess)
         {"katakana in EUC-JP also reads as Shift-JIS", in(encoding::euc_jp, "テスト"), encoding::euc_jp},
         {"Shift-JIS that is no EUC-JP", in(encoding::shift_jis, "テスト"), encoding::shift_jis},
         {"neither: the one that reads further", in(encoding::shift_jis, "テスト") + "\xff", encoding::shift_jis},
+        {"a JIS X 0212 lead byte before bytes outside EUC-JP ends EUC-JP there", "\xbd\xe6\x8f\xbc Kk",
+         encoding::shift_jis},
     };
     for (const guess_case &c : cases) {
         SCOPED_TRACE(c.why);
