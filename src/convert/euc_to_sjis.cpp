@@ -19,12 +19,12 @@ std::uint16_t euc_pair_to_sjis(unsigned b0, unsigned b1) noexcept
 
 }  // namespace
 
-unsigned char *euc_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept
+unsigned char *euc_to_sjis(unsigned char *s, const euc_implementation &with) noexcept
 {
     // An invalid pair writes zeros, so the end must be known beforehand for
     // the walk to go on behind them.
     const std::size_t n = std::strlen(reinterpret_cast<const char *>(s));
-    for (std::size_t i = with.euc_blocks(s, n); i < n;) {
+    for (std::size_t i = with.blocks(s, n); i < n;) {
         if (!euc_is_lead(s[i])) {
             ++i;
         } else if (i + 1 == n) {
@@ -38,6 +38,6 @@ unsigned char *euc_to_sjis(unsigned char *s, const to_sjis_implementation &with)
     return s;
 }
 
-unsigned char *euc_to_sjis(unsigned char *s) noexcept { return euc_to_sjis(s, to_sjis_implementations().back()); }
+unsigned char *euc_to_sjis(unsigned char *s) noexcept { return euc_to_sjis(s, euc_kernel()); }
 
 }  // namespace wl

@@ -23,19 +23,16 @@ bool at_terminator(const jis_walk &at) noexcept
 
 }  // namespace
 
-unsigned char *jis_text_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept
+unsigned char *jis_text_to_sjis(unsigned char *s, const jis_implementation &with) noexcept
 {
     const unsigned char *const end = s + std::strlen(reinterpret_cast<const char *>(s));
-    jis_walk at = with.jis_blocks({s, s, false, false}, end);
+    jis_walk at = with.blocks({s, s, false, false}, end);
     while (!at_terminator(at))
         jis_step(at);
     *at.w = 0;
     return s;
 }
 
-unsigned char *jis_text_to_sjis(unsigned char *s) noexcept
-{
-    return jis_text_to_sjis(s, to_sjis_implementations().back());
-}
+unsigned char *jis_text_to_sjis(unsigned char *s) noexcept { return jis_text_to_sjis(s, jis_kernel()); }
 
 }  // namespace wl

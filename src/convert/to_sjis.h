@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/kernels.h"
+
 namespace wl {
 
 // A JIS X 0208 code (row byte high, cell byte low, each 0x21 to 0x7E) to
@@ -44,30 +46,40 @@ struct jis_walk {
     bool paired;
 };
 
-// One way of converting: kernels that take the text some way, many bytes
-// at a time, and hand over to the byte-by-byte walk where they stop.  The
-// scalar implementation's kernels stop at once.
-struct to_sjis_implementation {
+// One way of converting EUC-JP: a kernel that takes the text some way,
+// many bytes at a time, and hands over to the byte-by-byte walk where it
+// stops.  The scalar implementation's kernel stops at once.
+struct euc_implementation {
     const char *name;
+    isa level;
     // Converts EUC-JP from the start of s (n bytes before the terminator)
     // and returns how many bytes it converted; that many bytes are done,
     // and the last of them does not begin a pair (n + 1 when it finished
     // a pair whose lead byte stood last, which makes the terminator).
-    std::size_t (*euc_blocks)(unsigned char *s, std::size_t n) noexcept;
-    // Goes on with the 7-bit JIS walk at; end is the terminator.  Returns
-    // where it stopped, always short of the terminator.
-    jis_walk (*jis_blocks)(jis_walk at, const unsigned char *end) noexcept;
+    std::size_t (*blocks)(unsigned char *s, std::size_t n) noexcept;
 };
 
-// Every implementation compiled in, the scalar one first and the one the
-// exports use last.
-std::span<const to_sjis_implementation> to_sjis_implementations() noexcept;
+// The same for 7-bit JIS.
+struct jis_implementation {
+    const char *name;
+    isa level;
+    // Goes on with the walk at; end is the terminator.  Returns where it
+    // stopped, always short of the terminator.
+    jis_walk (*blocks)(jis_walk at, const unsigned char *end) noexcept;
+};
+
+// Every implementation the processor runs, the scalar one first, and the
+// one the exports use, chosen once.
+std::span<const euc_implementation> euc_implementations() noexcept;
+const euc_implementation &euc_kernel() noexcept;
+std::span<const jis_implementation> jis_implementations() noexcept;
+const jis_implementation &jis_kernel() noexcept;
 
 // Converts EUC-JP in place.  Each pair becomes its Shift-JIS pair, or two
 // zero bytes when it is no JIS X 0208 code; the walk goes on over the
 // bytes behind such a pair up to the original terminator.  A lead byte
 // before the terminator becomes the terminator.  Returns s.
-unsigned char *euc_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept;
+unsigned char *euc_to_sjis(unsigned char *s, const euc_implementation &with) noexcept;
 unsigned char *euc_to_sjis(unsigned char *s) noexcept;
 
 // Converts 7-bit JIS in place: ESC $ @ and ESC $ B open a run of
@@ -76,7 +88,7 @@ unsigned char *euc_to_sjis(unsigned char *s) noexcept;
 // no JIS X 0208 code becomes two zero bytes.  A run that reaches the
 // terminator ends there, a byte left over from an unfinished pair dropped.
 // Returns s.
-unsigned char *jis_text_to_sjis(unsigned char *s, const to_sjis_implementation &with) noexcept;
+unsigned char *jis_text_to_sjis(unsigned char *s, const jis_implementation &with) noexcept;
 unsigned char *jis_text_to_sjis(unsigned char *s) noexcept;
 
 }  // namespace wl

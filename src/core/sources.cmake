@@ -1,7 +1,11 @@
 list(APPEND wordloom_sources
     core/load.cpp
     core/position.cpp
-    core/simd.cpp
+    core/kernels.cpp
+    core/find_bytes.cpp
+    core/block_scan.cpp
+    core/block_scan_sse2.cpp
+    core/block_scan_avx2.cpp
     core/CwExType.cpp
     core/GetExDllVersion.cpp
     core/GetLanguage.cpp

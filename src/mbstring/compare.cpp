@@ -69,7 +69,7 @@ int compare_bytes(const unsigned char *a, const unsigned char *b, std::size_t li
 
 int compare_bytes(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept
 {
-    return compare_bytes(a, b, limit, fold, compare_implementations().back());
+    return compare_bytes(a, b, limit, fold, compare_kernel());
 }
 
 }  // namespace wl

@@ -5,6 +5,8 @@
 #include <limits>
 #include <span>
 
+#include "core/kernels.h"
+
 namespace wl {
 
 inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
@@ -16,15 +18,18 @@ inline constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 // implementation's kernel returns 0.
 struct compare_implementation {
     const char *name;
+    isa level;
     std::size_t (*equal_prefix)(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept;
     // Whether the kernel settles strings equal but for case faster than
     // the platform's exact case-blind equality, which is then not asked.
     bool folds_faster;
 };
 
-// Every implementation compiled in, the scalar one first and the one the
-// exports use last.
+// Every implementation the processor runs, the scalar one first.
 std::span<const compare_implementation> compare_implementations() noexcept;
+
+// The one the exports use, chosen once.
+const compare_implementation &compare_kernel() noexcept;
 
 // Compares a and b byte by byte as unsigned values, over at most limit
 // bytes; with fold, A-Z count as a-z on both sides, trail bytes included.

@@ -17,11 +17,8 @@
 
 #include "core/bytes.h"
 #include "core/chartables.h"
-#include "search/find_bytes.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "core/find_bytes.h"
+#include "mbstring/lead_runs.h"
 
 namespace {
 
@@ -41,30 +38,6 @@ std::size_t character_bytes(const unsigned char *pattern) noexcept
     return (run - 1) % 2 == 0 ? m - 1 : m;
 }
 
-#if defined(__SSE2__)
-// Bytes of v from low to high, as a mask of 0xFF bytes.
-__m128i in_range(__m128i v, unsigned char low, unsigned char high) noexcept
-{
-    const __m128i above = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(low)));
-    return _mm_cmpeq_epi8(_mm_subs_epu8(above, _mm_set1_epi8(static_cast<char>(high - low))), _mm_setzero_si128());
-}
-
-// The lead bytes among the 16 bytes at p, as a mask of 0xFF bytes.
-__m128i leads_at(const unsigned char *p) noexcept
-{
-    using wl::sjis_lead_ranges;
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    return _mm_or_si128(in_range(v, sjis_lead_ranges[0].low, sjis_lead_ranges[0].high),
-                        in_range(v, sjis_lead_ranges[1].low, sjis_lead_ranges[1].high));
-}
-
-// Bit i set where byte i of the 16 at p is not a lead byte.
-unsigned other_bytes_at(const unsigned char *p) noexcept
-{
-    return ~static_cast<unsigned>(_mm_movemask_epi8(leads_at(p))) & 0xFFFF;
-}
-#endif
-
 // Answers, for offsets of s asked in increasing order, whether a character
 // begins there.  Between two questions only the bytes not yet looked at are
 // read: a run of lead bytes that reaches back to the previous offset adds
@@ -75,7 +48,7 @@ public:
 
     bool at(std::size_t offset) noexcept
     {
-        const std::size_t run_start = lead_run_start(offset);
+        const std::size_t run_start = wl::lead_run_start(s_, seen_, offset, kernel_);
         const bool even = (offset - run_start) % 2 == 0;
         starts_ = run_start > seen_ ? even : even == starts_;
         seen_ = offset;
@@ -88,33 +61,8 @@ public:
     }
 
 private:
-    // Where the run of lead bytes ending right before offset begins, looked
-    // for no further back than the previous question.
-    std::size_t lead_run_start(std::size_t offset) const noexcept
-    {
-        std::size_t k = offset;
-#if defined(__SSE2__)
-        // Runs of lead bytes are crossed 64 bytes a step, then 16.
-        while (k >= seen_ + 64) {
-            const __m128i all_leads = _mm_and_si128(_mm_and_si128(leads_at(s_ + k - 64), leads_at(s_ + k - 48)),
-                                                    _mm_and_si128(leads_at(s_ + k - 32), leads_at(s_ + k - 16)));
-            if (_mm_movemask_epi8(all_leads) != 0xFFFF)
-                break;
-            k -= 64;
-        }
-        while (k >= seen_ + 16) {
-            const unsigned other = other_bytes_at(s_ + k - 16);
-            if (other != 0)
-                return k - 16 + static_cast<std::size_t>(31 - __builtin_clz(other)) + 1;
-            k -= 16;
-        }
-#endif
-        while (k > seen_ && sjis_is_lead(s_[k - 1]))
-            --k;
-        return k;
-    }
-
     const unsigned char *s_;
+    const wl::lead_run_implementation &kernel_ = wl::lead_run_kernel();
     std::size_t seen_ = 0;  // the previous offset asked, 0 at first
     bool starts_ = true;    // whether a character begins there
 };

@@ -4,13 +4,15 @@ list(APPEND wordloom_sources
     mbstring/mbstrlwr.cpp
     mbstring/mbstrtok.cpp
     mbstring/compare.cpp
-    mbstring/compare_vector.cpp
+    mbstring/compare_sse2.cpp
     mbstring/compare_avx512.cpp
     mbstring/compare_implementations.cpp
     mbstring/mbstrcmp.cpp
     mbstring/mbstricmp.cpp
     mbstring/mbstrncmp.cpp
     mbstring/mbstrnicmp.cpp
+    mbstring/lead_runs.cpp
+    mbstring/lead_runs_sse2.cpp
     mbstring/mbstrstr.cpp
     mbstring/reverse.cpp
     mbstring/mbstrrev.cpp

@@ -13,7 +13,7 @@
 #include <array>
 #include <cstddef>
 
-#include "search/find_bytes.h"
+#include "core/find_bytes.h"
 
 namespace wl {
 

@@ -1,6 +1,5 @@
 list(APPEND wordloom_sources
     search/boyer_moore.cpp
-    search/find_bytes.cpp
     search/bminitialize.cpp
     search/bminitialize2.cpp
     search/bmstrstr.cpp

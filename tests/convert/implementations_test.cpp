@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 
 #include "convert/convert_text.h"
@@ -16,10 +17,10 @@
 
 namespace {
 
-using convert_fn = unsigned char *(*)(unsigned char *, const wl::to_sjis_implementation &) noexcept;
-
-void every_implementation_agrees(convert_fn convert, std::string (*expect)(std::string),
-                                 std::string (*text)(std::mt19937 &, std::size_t))
+template <class Implementation>
+void every_implementation_agrees(std::span<const Implementation> implementations,
+                                 unsigned char *(*convert)(unsigned char *, const Implementation &) noexcept,
+                                 std::string (*expect)(std::string), std::string (*text)(std::mt19937 &, std::size_t))
 {
     const std::uint32_t seed = test::test_seed(20261216);
     SCOPED_TRACE("WORDLOOM_TEST_SEED=" + std::to_string(seed));
@@ -30,7 +31,7 @@ void every_implementation_agrees(convert_fn convert, std::string (*expect)(std::
         const std::size_t length = round < 200 ? static_cast<std::size_t>(round) : test::below(rng, 5000);
         const std::string input = text(rng, length);
         const std::string expected = expect(input + '\0');
-        for (const wl::to_sjis_implementation &with : wl::to_sjis_implementations()) {
+        for (const Implementation &with : implementations) {
             SCOPED_TRACE(with.name);
             test::guarded_string s(input);
             convert(reinterpret_cast<unsigned char *>(s.str()), with);
@@ -41,17 +42,19 @@ void every_implementation_agrees(convert_fn convert, std::string (*expect)(std::
 
 TEST(ConvertImplementations, EucAgreesWithTheReference)
 {
-    every_implementation_agrees(wl::euc_to_sjis, reference::euc_to_sjis, test::euc_text);
+    every_implementation_agrees(wl::euc_implementations(), wl::euc_to_sjis, reference::euc_to_sjis, test::euc_text);
 }
 
 TEST(ConvertImplementations, JisAgreesWithTheReference)
 {
-    every_implementation_agrees(wl::jis_text_to_sjis, reference::jis_to_sjis_text, test::jis_text);
+    every_implementation_agrees(wl::jis_implementations(), wl::jis_text_to_sjis, reference::jis_to_sjis_text,
+                                test::jis_text);
 }
 
 TEST(ConvertImplementations, OrdinaryJisAgreesWithTheReference)
 {
-    every_implementation_agrees(wl::jis_text_to_sjis, reference::jis_to_sjis_text, test::ordinary_jis_text);
+    every_implementation_agrees(wl::jis_implementations(), wl::jis_text_to_sjis, reference::jis_to_sjis_text,
+                                test::ordinary_jis_text);
 }
 
 }  // namespace

@@ -8,4 +8,5 @@ list(APPEND wordloom_internal_test_sources
     core/tables_test.cpp
     core/charstep_test.cpp
     core/position_reference_test.cpp
+    core/kernels_test.cpp
 )

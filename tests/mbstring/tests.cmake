@@ -9,4 +9,5 @@ list(APPEND wordloom_api_test_sources
 list(APPEND wordloom_internal_test_sources
     mbstring/full_width_case_test.cpp
     mbstring/compare_implementations_test.cpp
+    mbstring/lead_runs_test.cpp
 )

@@ -1,13 +1,14 @@
 // The byte search under both substring searches: occurrences in order
-// through its filter and through its linear fallback, with an occurrence
-// test that turns most occurrences down, as mbstrstr's does.
+// through each filter kernel and through its linear fallback, with an
+// occurrence test that turns most occurrences down, as mbstrstr's does.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "search/find_bytes.h"
+#include "core/block_scan.h"
+#include "core/find_bytes.h"
 #include "support/guarded.h"
 #include "support/random.h"
 #include "support/show.h"
@@ -33,13 +34,14 @@ long literal_find(const std::string &text, const std::string &pattern, const eve
     return -1;
 }
 
-long find(const std::string &text, const std::string &pattern, every_kth rule)
+long find(const std::string &text, const std::string &pattern, every_kth rule,
+          const wl::block_scan_implementation &with)
 {
     test::guarded_string t(text);
     const auto *bytes = reinterpret_cast<const unsigned char *>(t.str());
     const auto *p = reinterpret_cast<const unsigned char *>(pattern.data());
-    const std::size_t found = wl::find_bytes(bytes, p, pattern.size(), wl::choose_probes(p, pattern.size()),
-                                             {accepts, &rule});
+    const std::size_t found =
+        wl::find_bytes(bytes, p, pattern.size(), wl::choose_probes(p, pattern.size()), {accepts, &rule}, with);
     return found == wl::no_occurrence ? -1 : static_cast<long>(found);
 }
 
@@ -83,10 +85,11 @@ TEST(FindBytes, OccurrencesInOrderUnderARule)
          repeat("a", 100) + "b"},
     };
     for (const auto &c : cases) {
-        for (const every_kth rule : {every_kth{1, 0}, every_kth{3, 1}, every_kth{3, 2}, every_kth{7, 5}, every_kth{1000, 999}}) {
-            SCOPED_TRACE(std::string(c.why) + ", offsets " + std::to_string(rule.r) + " mod " +
-                         std::to_string(rule.k));
-            EXPECT_EQ(find(c.text, c.pattern, rule), literal_find(c.text, c.pattern, rule));
+        for (const every_kth rule :
+             {every_kth{1, 0}, every_kth{3, 1}, every_kth{3, 2}, every_kth{7, 5}, every_kth{1000, 999}}) {
+            SCOPED_TRACE(std::string(c.why) + ", offsets " + std::to_string(rule.r) + " mod " + std::to_string(rule.k));
+            for (const wl::block_scan_implementation &with : wl::block_scan_implementations())
+                EXPECT_EQ(find(c.text, c.pattern, rule, with), literal_find(c.text, c.pattern, rule)) << with.name;
         }
     }
 }
@@ -110,8 +113,9 @@ TEST(FindBytes, AgreesWithTheLiteralSearchOnRandomText)
         if (rng() % 3 == 0)
             pattern[rng() % m] ^= 1;
         const every_kth rule{1 + rng() % 4, 0};
-        ASSERT_EQ(find(text, pattern, rule), literal_find(text, pattern, rule))
-            << "round " << round << ": " << test::show(pattern) << " in " << test::show(text);
+        for (const wl::block_scan_implementation &with : wl::block_scan_implementations())
+            ASSERT_EQ(find(text, pattern, rule, with), literal_find(text, pattern, rule))
+                << with.name << ", round " << round << ": " << test::show(pattern) << " in " << test::show(text);
     }
 }
 

@@ -1,8 +1,9 @@
 // How far two strings agree, 16 bytes at a time, window by window of
-// bytes known to lie inside both; single bytes finish a window.
-#include "mbstring/compare_vector.h"
+// bytes known to lie inside both; single bytes finish a window.  Written
+// with the compiler's generic 16-byte vectors, which it maps to SSE2.
+#include "mbstring/compare_sse2.h"
 
-#if WORDLOOM_VECTOR
+#if WORDLOOM_SSE2
 
 #include <bit>
 #include <cstdint>
@@ -16,12 +17,6 @@ namespace wl {
 namespace {
 
 constexpr std::size_t block = 16;
-#if defined(__GNUC__) && !defined(__clang__)
-// Without SSE (the i686 baseline) GCC warns that passing these vectors by
-// value differs from SSE builds; they never leave this file, so no caller
-// compiled elsewhere can see the difference.
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 using bytes16 = unsigned char __attribute__((vector_size(block)));
 using signed16 = signed char __attribute__((vector_size(block)));
 using halves = std::uint64_t __attribute__((vector_size(block)));
@@ -85,7 +80,7 @@ std::size_t first_difference(const unsigned char *a, const unsigned char *b, std
 
 }  // namespace
 
-std::size_t equal_prefix_vector(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept
+std::size_t equal_prefix_sse2(const unsigned char *a, const unsigned char *b, std::size_t limit, bool fold) noexcept
 {
     return fold ? equal_prefix_by_windows<first_difference<true>>(a, b, limit)
                 : equal_prefix_by_windows<first_difference<false>>(a, b, limit);

@@ -33,4 +33,9 @@ inline constexpr std::size_t no_occurrence = static_cast<std::size_t>(-1);
 std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, std::size_t m, probe_pair probes,
                        occurrence_test test = {nullptr, nullptr}) noexcept;
 
+// The same with the given filter kernel rather than the one the exports use.
+struct block_scan_implementation;
+std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, std::size_t m, probe_pair probes,
+                       occurrence_test test, const block_scan_implementation &with) noexcept;
+
 }  // namespace wl

@@ -1,4 +1,4 @@
-// Two phases.  A filter compares two chosen pattern bytes at 16 or 32 text
+// Two phases.  A filter compares two chosen pattern bytes at a block of text
 // positions at once and hands each position where both match to a full
 // comparison.  On ordinary text few positions pass, and the search runs at
 // the speed of the filter.  Text made to pass many positions that then fail
@@ -10,17 +10,13 @@
 // The text is measured a stretch at a time ahead of the search, so that no
 // read passes its terminator and a match near the start costs no measure of
 // the whole text.
-#include "search/find_bytes.h"
+#include "core/find_bytes.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "core/simd.h"
-
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
+#include "core/block_scan.h"
 
 namespace wl {
 
@@ -196,92 +192,6 @@ std::size_t two_way(measured_text &measure, const unsigned char *y, const unsign
     return no_occurrence;
 }
 
-// --- The filter ---------------------------------------------------------
-
-struct probe_scan {
-    const unsigned char *text;
-    std::size_t m;
-    probe_pair probes;
-    unsigned char near_byte;
-    unsigned char far_byte;
-};
-
-struct scan_result {
-    std::size_t position;
-    bool candidate;  // else position is where fewer than a block's windows remain
-};
-
-bool probes_match(const probe_scan &s, std::size_t c) noexcept
-{
-    return s.text[c + s.probes.near] == s.near_byte && s.text[c + s.probes.far] == s.far_byte;
-}
-
-// The first position from c whose window lies inside the known text and
-// whose probe bytes match.
-scan_result scan_bytes(const probe_scan &s, std::size_t c, std::size_t known) noexcept
-{
-    for (; c + s.m <= known; ++c)
-        if (probes_match(s, c))
-            return {c, true};
-    return {c, false};
-}
-
-#if defined(__SSE2__)
-// The same, 16 positions at a time while 16 windows fit in the known text.
-scan_result scan_sse2(const probe_scan &s, std::size_t c, std::size_t known) noexcept
-{
-    const __m128i near_byte = _mm_set1_epi8(static_cast<char>(s.near_byte));
-    const __m128i far_byte = _mm_set1_epi8(static_cast<char>(s.far_byte));
-    for (; c + 15 + s.m <= known; c += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.text + c + s.probes.near));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.text + c + s.probes.far));
-        const int mask = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, near_byte), _mm_cmpeq_epi8(b, far_byte)));
-        if (mask != 0)
-            return {c + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask))), true};
-    }
-    return {c, false};
-}
-
-#if WORDLOOM_AVX2_DISPATCH
-// The same, 32 positions at a time, for processors with AVX2.
-WORDLOOM_TARGET_AVX2 scan_result scan_avx2(const probe_scan &s, std::size_t c, std::size_t known) noexcept
-{
-    const __m256i near_byte = _mm256_set1_epi8(static_cast<char>(s.near_byte));
-    const __m256i far_byte = _mm256_set1_epi8(static_cast<char>(s.far_byte));
-    for (; c + 31 + s.m <= known; c += 32) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s.text + c + s.probes.near));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s.text + c + s.probes.far));
-        const auto mask = static_cast<unsigned>(
-            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, near_byte), _mm256_cmpeq_epi8(b, far_byte))));
-        if (mask != 0)
-            return {c + static_cast<std::size_t>(__builtin_ctz(mask)), true};
-    }
-    return {c, false};
-}
-#endif
-#endif
-
-using block_scan = scan_result (*)(const probe_scan &, std::size_t, std::size_t) noexcept;
-
-// The widest block scan the processor runs; none without SSE2.
-block_scan widest_block_scan() noexcept
-{
-#if WORDLOOM_AVX2_DISPATCH
-    if (processor_has_avx2())
-        return scan_avx2;
-#endif
-#if defined(__SSE2__)
-    return scan_sse2;
-#else
-    return nullptr;
-#endif
-}
-
-const block_scan block_scan_of_this_processor = widest_block_scan();
-
-// The widest block, with room for the stretch to grow.
-constexpr std::size_t widest_block = 32;
-
 }  // namespace
 
 probe_pair choose_probes(const unsigned char *pattern, std::size_t m) noexcept
@@ -308,11 +218,10 @@ probe_pair choose_probes(const unsigned char *pattern, std::size_t m) noexcept
 }
 
 std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, std::size_t m, probe_pair probes,
-                       occurrence_test test) noexcept
+                       occurrence_test test, const block_scan_implementation &with) noexcept
 {
     measured_text measure(text);
     const probe_scan scan{text, m, probes, pattern[probes.near], pattern[probes.far]};
-    const block_scan blocks = block_scan_of_this_processor;
     // Bytes compared at positions that passed the filter, at most m a
     // position; the filter keeps the search while they stay within a
     // fixed multiple of the text covered.
@@ -324,9 +233,7 @@ std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, 
         // Measure on far enough for a whole block, where the text goes on.
         measure.reaches(c + m + widest_block);
         const std::size_t known = measure.known();
-        scan_result found{c, false};
-        if (blocks != nullptr)
-            found = blocks(scan, c, known);
+        scan_result found = with.scan(scan, c, known);
         if (!found.candidate)
             found = scan_bytes(scan, found.position, std::min(known, found.position + m + widest_block));
         c = found.position;
@@ -339,6 +246,12 @@ std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, 
         if (work > 4096 + 4 * m + 2 * c)
             return two_way(measure, text, pattern, m, c, test);
     }
+}
+
+std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, std::size_t m, probe_pair probes,
+                       occurrence_test test) noexcept
+{
+    return find_bytes(text, pattern, m, probes, test, block_scan_kernel());
 }
 
 }  // namespace wl

@@ -1,0 +1,42 @@
+// Runs of lead bytes crossed a byte at a time, after whatever a kernel has
+// crossed, and the list of kernels.
+#include "mbstring/lead_runs.h"
+
+#include "core/chartables.h"
+#include "mbstring/lead_runs_sse2.h"
+
+namespace wl {
+
+namespace {
+
+std::size_t no_blocks(const unsigned char *, std::size_t, std::size_t offset) noexcept { return offset; }
+
+constexpr lead_run_implementation implementations[] = {
+    {"scalar", isa::scalar, no_blocks},
+#if WORDLOOM_SSE2
+    {"sse2", isa::sse2, back_over_leads_sse2},
+#endif
+};
+
+static_assert(well_formed(implementations));
+
+}  // namespace
+
+std::size_t lead_run_start(const unsigned char *s, std::size_t seen, std::size_t offset,
+                           const lead_run_implementation &with) noexcept
+{
+    std::size_t k = with.back_over(s, seen, offset);
+    while (k > seen && sjis_is_lead(s[k - 1]))
+        --k;
+    return k;
+}
+
+std::span<const lead_run_implementation> lead_run_implementations() noexcept { return runnable(implementations); }
+
+const lead_run_implementation &lead_run_kernel() noexcept
+{
+    static const lead_run_implementation &kernel = chosen(implementations);
+    return kernel;
+}
+
+}  // namespace wl
