@@ -2,7 +2,8 @@
 # CONTRIBUTING.md lists under "Adding an export": a declaration in the
 # public header, a source file of its own name listed in its subsystem's
 # sources.cmake, a section in the reference
-# manual, and a use in a fuzz target and in the tests.
+# manual, and a use in a fuzz target and in the tests; and that the
+# sources keep the include direction CONTRIBUTING.md's house rules give.
 #   cmake -DSOURCE_DIR=<checkout> -P check-export-checklist.cmake
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/../cmake)
 include(WordloomExports)
@@ -53,8 +54,29 @@ foreach(name IN LISTS exports)
     endif()
 endforeach()
 
+# Subsystems include only core/ and themselves; what two subsystems share
+# lives in core/.
+file(GLOB subsystem_dirs LIST_DIRECTORIES true ${SOURCE_DIR}/src/*)
+foreach(dir IN LISTS subsystem_dirs)
+    if(NOT IS_DIRECTORY ${dir})
+        continue()
+    endif()
+    get_filename_component(subsystem ${dir} NAME)
+    file(GLOB_RECURSE files ${dir}/*.h ${dir}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[^\"]*\"([^\"/]+)/.*" "\\1" included "${line}")
+            if(NOT included STREQUAL "core" AND NOT included STREQUAL subsystem)
+                file(RELATIVE_PATH where ${SOURCE_DIR} ${file})
+                string(APPEND problems "\n  ${where}: ${line} (a subsystem includes only core/ and itself)")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
 if(problems)
-    message(FATAL_ERROR "exports missing a step of \"Adding an export\" (CONTRIBUTING.md):${problems}")
+    message(FATAL_ERROR "exports missing a step of \"Adding an export\", or includes against the house rules (CONTRIBUTING.md):${problems}")
 endif()
 list(LENGTH exports count)
 message(STATUS "all ${count} exports have every step of \"Adding an export\"")

@@ -1,6 +1,6 @@
 #include "wordloom.h"
 
-#include "convert/to_sjis.h"
+#include "convert/euc_to_sjis.h"
 #include "core/bytes.h"
 #include "core/variant.h"
 

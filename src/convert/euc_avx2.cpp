@@ -1,6 +1,6 @@
 // EUC-JP to Shift-JIS 32 bytes at a time, for processors with AVX2: the
 // same arithmetic as the SSE2 kernel, on blocks twice as wide.
-#include "convert/to_sjis_avx2.h"
+#include "convert/euc_avx2.h"
 
 #if WORDLOOM_AVX2
 

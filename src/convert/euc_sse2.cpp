@@ -3,7 +3,7 @@
 // byte is converted both as a first and as a second byte, and each keeps
 // the version its place calls for.  No branch depends on the text, so a mix
 // of pairs and single bytes costs no more than either.
-#include "convert/to_sjis_sse2.h"
+#include "convert/euc_sse2.h"
 
 #if WORDLOOM_SSE2
 

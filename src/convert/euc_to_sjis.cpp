@@ -1,9 +1,12 @@
 // EUC-JP to Shift-JIS, a byte or a pair at a time, after whatever a kernel
 // has done.
+#include "convert/euc_to_sjis.h"
+
 #include <cstring>
 
+#include "convert/euc_avx2.h"
+#include "convert/euc_sse2.h"
 #include "convert/jis_escapes.h"
-#include "convert/to_sjis.h"
 
 namespace wl {
 
@@ -16,6 +19,20 @@ std::uint16_t euc_pair_to_sjis(unsigned b0, unsigned b1) noexcept
 {
     return jis_to_sjis(static_cast<std::uint16_t>((b0 << 8 | b1) - 0x8080u));
 }
+
+std::size_t no_blocks(unsigned char *, std::size_t) noexcept { return 0; }
+
+constexpr euc_implementation implementations[] = {
+    {"scalar", isa::scalar, no_blocks},
+#if WORDLOOM_SSE2
+    {"sse2", isa::sse2, euc_blocks_sse2},
+#endif
+#if WORDLOOM_AVX2
+    {"avx2", isa::avx2, euc_blocks_avx2},
+#endif
+};
+
+static_assert(well_formed(implementations));
 
 }  // namespace
 
@@ -36,6 +53,14 @@ unsigned char *euc_to_sjis(unsigned char *s, const euc_implementation &with) noe
         }
     }
     return s;
+}
+
+std::span<const euc_implementation> euc_implementations() noexcept { return runnable(implementations); }
+
+const euc_implementation &euc_kernel() noexcept
+{
+    static const euc_implementation &kernel = chosen(implementations);
+    return kernel;
 }
 
 unsigned char *euc_to_sjis(unsigned char *s) noexcept { return euc_to_sjis(s, euc_kernel()); }

@@ -5,7 +5,7 @@
 // step costs the same however many escapes the block holds, where a walk
 // that stops at each escape pays a mispredicted branch for every one.
 // Blocks whose escapes do anything unusual go to the byte-by-byte step.
-#include "convert/to_sjis_avx512.h"
+#include "convert/jis_avx512.h"
 
 #if WORDLOOM_AVX512
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "convert/to_sjis.h"
+#include "convert/jis_text_to_sjis.h"
 
 namespace wl {
 

@@ -1,6 +1,6 @@
 // 7-bit JIS to Shift-JIS between escapes, 32 bytes a step: copied outside a
 // run, converted as sixteen pairs inside one.
-#include "convert/to_sjis_sse2.h"
+#include "convert/jis_sse2.h"
 
 #if WORDLOOM_SSE2
 

@@ -1,9 +1,12 @@
 // 7-bit JIS to Shift-JIS, an escape, a byte or a pair at a time, after
 // whatever a kernel has done.
+#include "convert/jis_text_to_sjis.h"
+
 #include <cstring>
 
+#include "convert/jis_avx512.h"
 #include "convert/jis_escapes.h"
-#include "convert/to_sjis.h"
+#include "convert/jis_sse2.h"
 
 namespace wl {
 
@@ -21,6 +24,23 @@ bool at_terminator(const jis_walk &at) noexcept
     return at.r[0] == 0 || at.r[1] == 0;
 }
 
+jis_walk no_blocks(jis_walk at, const unsigned char *) noexcept { return at; }
+
+// No AVX2 kernel: the SSE2 steps end at escapes, and between the escapes
+// of ordinary text wider blocks gain nothing.  With AVX-512 a step packs
+// the bytes it keeps, and so goes across escapes.
+constexpr jis_implementation implementations[] = {
+    {"scalar", isa::scalar, no_blocks},
+#if WORDLOOM_SSE2
+    {"sse2", isa::sse2, jis_blocks_sse2},
+#endif
+#if WORDLOOM_AVX512
+    {"avx512", isa::avx512, jis_blocks_avx512},
+#endif
+};
+
+static_assert(well_formed(implementations));
+
 }  // namespace
 
 unsigned char *jis_text_to_sjis(unsigned char *s, const jis_implementation &with) noexcept
@@ -31,6 +51,14 @@ unsigned char *jis_text_to_sjis(unsigned char *s, const jis_implementation &with
         jis_step(at);
     *at.w = 0;
     return s;
+}
+
+std::span<const jis_implementation> jis_implementations() noexcept { return runnable(implementations); }
+
+const jis_implementation &jis_kernel() noexcept
+{
+    static const jis_implementation &kernel = chosen(implementations);
+    return kernel;
 }
 
 unsigned char *jis_text_to_sjis(unsigned char *s) noexcept { return jis_text_to_sjis(s, jis_kernel()); }

@@ -5,7 +5,6 @@ list(APPEND wordloom_sources
     convert/jis_sse2.cpp
     convert/euc_avx2.cpp
     convert/jis_avx512.cpp
-    convert/to_sjis_kernels.cpp
     convert/euc2sjis.cpp
     convert/jis2sjis.cpp
 )

@@ -1,7 +1,8 @@
 // The filter one position at a time, and the list of block-scan kernels.
 #include "core/block_scan.h"
 
-#include "core/block_scan_kernels.h"
+#include "core/block_scan_avx2.h"
+#include "core/block_scan_sse2.h"
 
 namespace wl {
 

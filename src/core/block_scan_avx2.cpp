@@ -1,6 +1,6 @@
 // The byte search's filter 32 positions at a time, for processors with
 // AVX2.
-#include "core/block_scan_kernels.h"
+#include "core/block_scan_avx2.h"
 
 #if WORDLOOM_AVX2
 

@@ -1,6 +1,6 @@
 // The byte search's filter 16 positions at a time: both probe bytes of 16
 // windows compared in two instructions.
-#include "core/block_scan_kernels.h"
+#include "core/block_scan_sse2.h"
 
 #if WORDLOOM_SSE2
 

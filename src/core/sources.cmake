@@ -2,6 +2,8 @@ list(APPEND wordloom_sources
     core/load.cpp
     core/position.cpp
     core/kernels.cpp
+    core/casemap.cpp
+    core/reverse.cpp
     core/find_bytes.cpp
     core/block_scan.cpp
     core/block_scan_sse2.cpp

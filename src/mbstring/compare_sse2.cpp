@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "mbstring/casemap.h"
+#include "core/casemap.h"
 #include "mbstring/compare_windows.h"
 
 namespace wl {

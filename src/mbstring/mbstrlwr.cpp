@@ -1,7 +1,7 @@
 #include "wordloom.h"
 
 #include "core/bytes.h"
-#include "mbstring/casemap.h"
+#include "core/casemap.h"
 
 // mbstrlwr (ordinal 5)
 // Changes the ASCII capitals of s to small letters in place, leaving every

@@ -1,7 +1,7 @@
 #include "wordloom.h"
 
 #include "core/bytes.h"
-#include "mbstring/reverse.h"
+#include "core/reverse.h"
 
 // mbstrrev (ordinal 23)
 // Reverses s in place and returns it.  Korean build: byte by byte, so a

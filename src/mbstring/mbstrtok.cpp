@@ -77,9 +77,9 @@ struct byte_set {
 // The call's single-byte delimiters below 0x80.  Every ASCII byte from
 // first_plain up is neither a delimiter nor the terminator, so in most
 // text (letters, above the usual spaces and punctuation) one compare
-// settles a byte; the rest are looked up in two words.  All of it stays in
-// registers: a set in memory, changed at every delimiter, took a fifth of
-// the time on short tokens.
+// settles a byte; the rest are looked up in two words.  The set is two
+// words so that it stays in registers: a table in memory would be written
+// at every call and read at every byte.
 struct ascii_delimiters {
     std::uint64_t below_64 = 0;  // bit b for delimiter b
     std::uint64_t from_64 = 0;   // bit b - 64 for delimiter b
@@ -108,9 +108,9 @@ struct upper_delimiters {
 };
 
 // Adds the delimiters below 0x80 to ascii, and tells whether any delimiter
-// character begins with a byte from 0x80 up.  (Kept apart rather than in
-// one returned object, which the compiler keeps in memory: on short tokens
-// that took a tenth of the time.)
+// character begins with a byte from 0x80 up.  The set is filled through a
+// reference and the answer returned apart, so that the compiler can keep
+// both in registers; a returned object holding both is kept in memory.
 template <wl::walk_rule delimiter_chars>
 bool read_delimiters(const unsigned char *delimiters, ascii_delimiters &ascii) noexcept
 {

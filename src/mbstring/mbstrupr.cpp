@@ -1,7 +1,7 @@
 #include "wordloom.h"
 
 #include "core/bytes.h"
-#include "mbstring/casemap.h"
+#include "core/casemap.h"
 
 // mbstrupr (ordinal 4)
 // Changes the ASCII small letters of s to capitals in place, leaving every

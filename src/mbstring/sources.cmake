@@ -1,12 +1,10 @@
 list(APPEND wordloom_sources
-    mbstring/case_walks.cpp
     mbstring/mbstrupr.cpp
     mbstring/mbstrlwr.cpp
     mbstring/mbstrtok.cpp
     mbstring/compare.cpp
     mbstring/compare_sse2.cpp
     mbstring/compare_avx512.cpp
-    mbstring/compare_implementations.cpp
     mbstring/mbstrcmp.cpp
     mbstring/mbstricmp.cpp
     mbstring/mbstrncmp.cpp
@@ -14,7 +12,6 @@ list(APPEND wordloom_sources
     mbstring/lead_runs.cpp
     mbstring/lead_runs_sse2.cpp
     mbstring/mbstrstr.cpp
-    mbstring/reverse.cpp
     mbstring/mbstrrev.cpp
     mbstring/mbdelspace1.cpp
     mbstring/mbdelspace3.cpp

@@ -4,9 +4,9 @@
 #include "wordloom.h"
 
 #include "core/bytes.h"
+#include "core/casemap.h"
 #include "core/chartables.h"
 #include "core/variant.h"
-#include "mbstring/casemap.h"
 #include "path/osfs/osfs.h"
 #include "path/pathsplit.h"
 

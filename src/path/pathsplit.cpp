@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "core/casemap.h"
 #include "core/charstep.h"
-#include "mbstring/casemap.h"
 
 namespace wl {
 

@@ -8,7 +8,4 @@
 // whatever the slot held; slot 2 is not touched.  No result.  The
 // pattern is taken byte by byte: a lead byte before the terminator is one
 // more byte of it.  Stateful: callers of slot 1 take turns.
-void bminitialize(const char *pattern) noexcept
-{
-    wl::bm_prepare(wl::bm_slot1, wl::bytes(pattern));
-}
+void bminitialize(const char *pattern) noexcept { wl::bm_prepare(wl::bm_slot1, wl::bytes(pattern)); }

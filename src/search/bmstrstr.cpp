@@ -14,6 +14,6 @@
 // callers of slot 1 take turns.
 char *bmstrstr(const char *text, const char *pattern) noexcept
 {
-    return const_cast<char *>(reinterpret_cast<const char *>(
-        wl::bm_search(wl::bm_slot1, wl::bytes(text), wl::bytes(pattern))));
+    return const_cast<char *>(
+        reinterpret_cast<const char *>(wl::bm_search(wl::bm_slot1, wl::bytes(text), wl::bytes(pattern))));
 }

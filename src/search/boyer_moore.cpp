@@ -24,8 +24,7 @@ void bm_prepare(bm_slot &slot, const unsigned char *pattern) noexcept
 // bytes; any search that finds that occurrence gives the same answer.  The
 // byte search finds it with a filter over whole blocks of positions, and
 // in linear time whatever the text.
-const unsigned char *bm_search(const bm_slot &slot, const unsigned char *text,
-                               const unsigned char *pattern) noexcept
+const unsigned char *bm_search(const bm_slot &slot, const unsigned char *text, const unsigned char *pattern) noexcept
 {
     const std::size_t m = slot.length;
     // Nothing to compare: the empty pattern occurs at the start, as it does

@@ -1,13 +1,13 @@
 // The two prepared search slots, one behind bminitialize and bmstrstr, the
-// other behind bminitialize2 and bmstrstr2.  Preparing a slot still builds the Boyer-Moore bad-character
-// table (for each byte value, how far the pattern may move when that byte
-// stops a comparison), since that table is the slot's prepared state.  The
-// search itself no longer walks it: every bad-character shift stops short
-// of the leftmost occurrence, so the answer is the leftmost occurrence of
-// the pattern's bytes, and the shared byte search finds that faster on
-// ordinary text (a filter over 16 or 32 positions at a time on two probe
-// bytes chosen when the slot is prepared) and in linear time on any text,
-// where the skip loop was quadratic on text made to defeat it.
+// other behind bminitialize2 and bmstrstr2.  Preparing a slot builds the
+// Boyer-Moore bad-character table (for each byte value, how far the pattern
+// may move when that byte stops a comparison), which is the slot's prepared
+// state.  The search does not walk the table: every bad-character shift
+// stops short of the leftmost occurrence, so the answer is the leftmost
+// occurrence of the pattern's bytes, and the library's byte search finds
+// that with a block filter on two probe bytes chosen when the slot is
+// prepared, in time linear in the text whatever the text, where a skip
+// loop is quadratic on text made to defeat it.
 #pragma once
 
 #include <array>

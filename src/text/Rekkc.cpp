@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/bytes.h"
-#include "mbstring/casemap.h"
-#include "mbstring/reverse.h"
+#include "core/casemap.h"
+#include "core/reverse.h"
 #include "text/boundary.h"
 #include "text/sentence.h"
 #include "text/working_copy.h"

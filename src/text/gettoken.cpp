@@ -6,8 +6,8 @@
 
 #include "core/bytes.h"
 #include "core/chartables.h"
+#include "core/reverse.h"
 #include "core/variant.h"
-#include "mbstring/reverse.h"
 #include "text/sentence.h"
 #include "text/words.h"
 #include "text/working_copy.h"

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/find_bytes.h"
+
 namespace wl {
 
 namespace {
@@ -31,19 +33,11 @@ const unsigned char *find_substring(const unsigned char *s, const unsigned char 
         return s;
     if (t[1] == 0)
         return find_byte(s, t[0]);
+    // The first occurrence is the first occurrence, however it is found:
+    // the byte search finds it reading nothing past the terminator of s.
     const std::size_t m = length(t);
-    const unsigned char *const end = s + length(s);
-    for (const unsigned char *cursor = s; static_cast<std::size_t>(end - cursor) >= m;) {
-        const unsigned char *p =
-            static_cast<const unsigned char *>(std::memchr(cursor, t[0], static_cast<std::size_t>(end - cursor)));
-        // Measured against the end first, so the comparison stays inside s.
-        if (p == nullptr || static_cast<std::size_t>(end - p) < m)
-            return nullptr;
-        if (std::memcmp(p, t, m) == 0)
-            return p;
-        cursor = p + 1;
-    }
-    return nullptr;
+    const std::size_t found = find_bytes(s, t, m, choose_probes(t, m));
+    return found == no_occurrence ? nullptr : s + found;
 }
 
 // None of the mark bytes can be the second byte of a Shift-JIS character,

@@ -1,5 +1,5 @@
 list(APPEND wordloom_sources
-    text/word_splitter.cpp
+    text/words.cpp
     text/strword.cpp
     text/sentence.cpp
     text/getSF.cpp

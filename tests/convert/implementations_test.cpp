@@ -9,7 +9,8 @@
 #include <string>
 
 #include "convert/convert_text.h"
-#include "convert/to_sjis.h"
+#include "convert/euc_to_sjis.h"
+#include "convert/jis_text_to_sjis.h"
 #include "reference/convert_reference.h"
 #include "support/guarded.h"
 #include "support/random.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "convert/to_sjis.h"
+#include "convert/jis_to_sjis.h"
 #include "core/chartables.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <span>
 #include <string>
 
-#include "convert/to_sjis.h"
+#include "convert/euc_to_sjis.h"
+#include "convert/jis_text_to_sjis.h"
 #include "core/block_scan.h"
 #include "core/kernels.h"
 #include "mbstring/compare.h"

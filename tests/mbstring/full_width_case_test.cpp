@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "mbstring/casemap.h"
-#include "mbstring/reverse.h"
+#include "core/casemap.h"
+#include "core/reverse.h"
 
 namespace {
 
@@ -34,7 +34,12 @@ TEST(FullWidthCase, WholeStrings)
         unsigned char *(*convert)(unsigned char *);
         std::string text, expected, why;
     } cases[] = {
-        {wl::mb_full_lower, "\x82\x60" "A", "\x82\x81" "A", "ASCII capitals stay"},
+        {wl::mb_full_lower,
+         "\x82\x60"
+         "A",
+         "\x82\x81"
+         "A",
+         "ASCII capitals stay"},
         {wl::mb_full_upper, "\x82\x9a", "\x82\x79", "full-width z"},
         {wl::mb_full_lower, "\x82 A", "\x82 A", "lead byte before a space"},
         {wl::mb_full_upper, "ab\x82", "ab\x82", "lone lead byte at the end"},
@@ -47,8 +52,12 @@ TEST(FullWidthCase, WholeStrings)
 
 TEST(Reverse, CharacterReversalKeepsPairs)
 {
-    EXPECT_EQ(apply(wl::mb_reverse, "a\x82\xa0"), std::string("\x82\xa0" "a") + '\0');
-    EXPECT_EQ(apply(wl::byte_reverse, "a\x82\xa0"), std::string("\xa0\x82" "a") + '\0');
+    EXPECT_EQ(apply(wl::mb_reverse, "a\x82\xa0"), std::string("\x82\xa0"
+                                                              "a") +
+                                                      '\0');
+    EXPECT_EQ(apply(wl::byte_reverse, "a\x82\xa0"), std::string("\xa0\x82"
+                                                                "a") +
+                                                        '\0');
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "mbstring/reverse.h"
+#include "core/reverse.h"
 
 #include <cstring>
 #include <utility>

@@ -1,6 +1,6 @@
 // The walks under the case conversions.  Each character keeps its length,
 // so the string keeps its length and its terminator.
-#include "mbstring/casemap.h"
+#include "core/casemap.h"
 
 #include "core/build_tests.h"
 

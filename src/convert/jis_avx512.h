@@ -1,8 +1,7 @@
-// The AVX-512 conversion kernel, compiled where the processor can be asked
-// for AVX-512 and run only where it has it.
+// The AVX-512 7-bit JIS kernel, run only where the processor has AVX-512.
 #pragma once
 
-#include "convert/to_sjis.h"
+#include "convert/jis_text_to_sjis.h"
 #include "core/simd.h"
 
 #if WORDLOOM_AVX512

@@ -1,8 +1,7 @@
-// The AVX2 conversion kernels, compiled where the processor can be asked
-// for AVX2 and run only where it has it.
+// The AVX2 EUC-JP kernel, run only where the processor has AVX2.
 #pragma once
 
-#include "convert/to_sjis.h"
+#include "convert/euc_to_sjis.h"
 #include "core/simd.h"
 
 #if WORDLOOM_AVX2
