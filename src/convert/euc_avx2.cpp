@@ -52,10 +52,11 @@ WORDLOOM_TARGET_AVX2 __m256i lanes_of(std::uint32_t bits) noexcept
     return _mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit);
 }
 
-// Every byte moved one place on, across the two halves, with zero at 0.
-WORDLOOM_TARGET_AVX2 __m256i one_place_on(__m256i v) noexcept
+// Every byte moved one place on, across the two halves, with the last byte
+// of before at place 0.
+WORDLOOM_TARGET_AVX2 __m256i one_place_on(__m256i v, __m256i before) noexcept
 {
-    return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(v, v, 0x08), 15);
+    return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(before, v, 0x21), 15);
 }
 
 // Which lead bytes begin a pair, as the SSE2 kernel works it out: in a run
@@ -75,8 +76,8 @@ std::uint32_t pair_starts(std::uint32_t leads, std::uint32_t taken) noexcept
 WORDLOOM_TARGET_AVX2 std::size_t euc_blocks_avx2(unsigned char *s, std::size_t n) noexcept
 {
     std::size_t i = 0;
-    std::uint32_t taken = 0;  // byte i is the second byte of a pair begun at i - 1
-    int trail_before = 0;
+    std::uint32_t taken = 0;                  // byte i is the second byte of a pair begun at i - 1
+    __m256i trails = _mm256_setzero_si256();  // the previous block's second bytes, at their pairs' first
     // A block reads one byte past itself, the terminator at most.
     for (; i + block <= n; i += block) {
         const __m256i here = load(s + i);
@@ -92,22 +93,21 @@ WORDLOOM_TARGET_AVX2 std::size_t euc_blocks_avx2(unsigned char *s, std::size_t n
         const __m256i low_half = _mm256_sub_epi8(splat(0x5F), _mm256_and_si256(at_least(after, 0xE0), splat(1)));
         const __m256i trail = _mm256_sub_epi8(_mm256_sub_epi8(after, splat(2)), _mm256_and_si256(low_half, odd_row));
 
-        const __m256i valid_trail = _mm256_and_si256(trail, valid);
-        const __m256i trail_here =
-            _mm256_or_si256(one_place_on(valid_trail), _mm256_setr_epi32(trail_before, 0, 0, 0, 0, 0, 0, 0));
-        trail_before = _mm256_extract_epi8(valid_trail, 31);
+        const __m256i valid_trails = _mm256_and_si256(trail, valid);
         const __m256i first = lanes_of(starts);
         const __m256i second = lanes_of(starts << 1 | taken);
-        const __m256i out = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(first, _mm256_and_si256(lead, valid)),
-                                                            _mm256_and_si256(second, trail_here)),
-                                            _mm256_andnot_si256(_mm256_or_si256(first, second), here));
+        const __m256i out =
+            _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(first, _mm256_and_si256(lead, valid)),
+                                            _mm256_and_si256(second, one_place_on(valid_trails, trails))),
+                            _mm256_andnot_si256(_mm256_or_si256(first, second), here));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(s + i), out);
+        trails = valid_trails;
         taken = starts >> 31;
     }
     // A pair begun at the last byte of a block is finished here, so the
     // scalar walk starts on a character.
     if (taken != 0) {
-        s[i] = static_cast<unsigned char>(trail_before);
+        s[i] = static_cast<unsigned char>(_mm256_extract_epi8(trails, 31));
         ++i;
     }
     return i;
