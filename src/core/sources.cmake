@@ -8,6 +8,7 @@ list(APPEND wordloom_sources
     core/block_scan.cpp
     core/block_scan_sse2.cpp
     core/block_scan_avx2.cpp
+    core/block_scan_avx512.cpp
     core/CwExType.cpp
     core/GetExDllVersion.cpp
     core/GetLanguage.cpp
