@@ -1,0 +1,93 @@
+// EUC-JP to Shift-JIS a block at a time, at any block width: which bytes
+// begin a pair is worked out for the whole block at once from the lead
+// bytes in it, every byte is converted both as a first and as a second
+// byte, and each keeps the version its place calls for.  No branch depends
+// on the text, so a mix of pairs and single bytes costs no more than
+// either.
+//
+// V names the block's operations on bytes, at its width (euc_sse2.cpp,
+// euc_avx2.cpp), and how the last trail of a block is carried into the
+// next: in whatever form its width moves fastest.  A file that includes this one for a wider instruction set
+// does so inside a region compiled for that set, so the arithmetic here is
+// compiled for it too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace wl::euc {
+
+// Which lead bytes begin a pair, given whether byte 0 is already taken as
+// the second byte of a pair begun before the block.  In a run of lead
+// bytes, pairs begin at the run's first byte and every second one after
+// it; adding each run's first bit at an even place clears exactly the runs
+// that begin there.  Sums are taken in 64 bits so the carry out of a run
+// that ends at the block's end is not lost into the low bits.
+template <class V>
+std::uint64_t pair_starts(std::uint64_t leads, std::uint64_t taken) noexcept
+{
+    constexpr std::uint64_t even = 0x5555555555555555u & V::all_bits;
+    constexpr std::uint64_t odd = 0xAAAAAAAAAAAAAAAAu & V::all_bits;
+    const std::uint64_t l = leads & ~taken;
+    const std::uint64_t run_starts = l & ~(l << 1);
+    const std::uint64_t from_even = l & ~(l + (run_starts & even));
+    return (from_even & even) | (l & ~from_even & odd);
+}
+
+// Bit k set where byte k is an EUC lead byte: 0x8E, 0x90-0x9F, 0xA1-0xFE.
+template <class V>
+std::uint64_t lead_bits(typename V::bytes b) noexcept
+{
+    const auto not_lead = V::or_(V::or_(V::equal(b, 0x8F), V::equal(b, 0xA0)), V::equal(b, 0xFF));
+    return V::bits_of(V::and_not(not_lead, V::at_least(b, 0x8E)));
+}
+
+// Converts whole blocks while a block and the byte after it lie before the
+// terminator, n bytes on; returns how many bytes are done, the last of
+// them no pair's first byte.
+template <class V>
+std::size_t blocks(unsigned char *s, std::size_t n) noexcept
+{
+    using bytes = typename V::bytes;
+    std::size_t i = 0;
+    std::uint64_t taken = 0;  // byte i is the second byte of a pair begun at i - 1
+    typename V::carry trail_before = V::no_carry();
+    // A block reads one byte past itself, the terminator at most.
+    for (; i + V::width <= n; i += V::width) {
+        const bytes here = V::load(s + i);
+        const bytes after = V::load(s + i + 1);
+        const std::uint64_t starts = pair_starts<V>(lead_bits<V>(here), taken);
+
+        // Each byte as the first of a pair with the byte after it, by
+        // jis_to_sjis's arithmetic on EUC bytes (JIS + 0x80); zero where
+        // either byte lies outside 0xA1-0xFE.
+        const bytes valid = V::and_(V::and_(V::at_least(here, 0xA1), V::at_most(here, 0xFE)),
+                                    V::and_(V::at_least(after, 0xA1), V::at_most(after, 0xFE)));
+        const bytes halved = V::and_(V::halve(V::sub(here, V::splat(0x7F))), V::splat(0x7F));
+        const bytes lead = V::add(V::add(halved, V::splat(0x70)), V::and_(V::at_least(here, 0xDF), V::splat(0x40)));
+        const bytes odd_row = V::sub(V::splat(0), V::and_(here, V::splat(1)));
+        const bytes low_half = V::sub(V::splat(0x5F), V::and_(V::at_least(after, 0xE0), V::splat(1)));
+        const bytes trail = V::sub(V::sub(after, V::splat(2)), V::and_(low_half, odd_row));
+
+        // The trails belong one place on, where the second bytes stand; the
+        // last one of the block before comes in at place 0.
+        const bytes valid_trail = V::and_(trail, valid);
+        const bytes trail_here = V::one_place_on(valid_trail, trail_before);
+        trail_before = V::last(valid_trail);
+        const bytes first = V::lanes_of(starts);
+        const bytes second = V::lanes_of((starts << 1 | taken) & V::all_bits);
+        const bytes out = V::or_(V::or_(V::and_(first, V::and_(lead, valid)), V::and_(second, trail_here)),
+                                 V::and_not(V::or_(first, second), here));
+        V::store(s + i, out);
+        taken = starts >> (V::width - 1);
+    }
+    // A pair begun at the last byte of a block is finished here, so the
+    // scalar walk starts on a character.
+    if (taken != 0) {
+        s[i] = V::carried_byte(trail_before);
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace wl::euc
