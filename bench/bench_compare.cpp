@@ -1,6 +1,8 @@
 // The comparisons on two equal 4 KiB strings in separate buffers, against
 // the C library's: byte-equal strings for all four, and strings that differ
-// only in the case of their letters for the case-insensitive pair.
+// only in the case of their letters (English in capitals, English with
+// every other letter swapped, Japanese in capitals) for the
+// case-insensitive pair.
 #include <benchmark/benchmark.h>
 
 #include <strings.h>
@@ -26,14 +28,43 @@ const pair &equal_strings()
     return p;
 }
 
+// Copies of one text that differ only in the case of their letters: all
+// capitals against none, and every other letter swapped.
+template <typename Change>
+pair case_changed(const std::string &text, Change change)
+{
+    pair p{text, text};
+    std::size_t letter = 0;
+    for (char &c : p.b)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            c = change(c, letter++);
+    return p;
+}
+
+char upper(char c, std::size_t) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char every_other(char c, std::size_t n)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return static_cast<char>(n % 2 ? std::toupper(b) : std::tolower(b));
+}
+
 const pair &case_differing_strings()
 {
-    static const pair p = [] {
-        pair q{bench::english_text(size), bench::english_text(size)};
-        for (char &c : q.b)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return q;
-    }();
+    static const pair p = case_changed(bench::english_text(size), upper);
+    return p;
+}
+
+const pair &case_mixed_strings()
+{
+    static const pair p = case_changed(bench::english_text(size), every_other);
+    return p;
+}
+
+// Shift-JIS text in capitals: its ASCII words, and the second bytes from
+// 'a' to 'z', which fold like ASCII letters.
+const pair &case_japanese_strings()
+{
+    static const pair p = case_changed(bench::japanese_text(size), upper);
     return p;
 }
 
@@ -81,15 +112,25 @@ void with_strncasecmp(benchmark::State &state)
 {
     run(state, equal_strings(), [](const char *a, const char *b) { return strncasecmp(a, b, size + 1); });
 }
-void case_mbstricmp(benchmark::State &state) { run(state, case_differing_strings(), mbstricmp); }
-void case_strcasecmp(benchmark::State &state) { run(state, case_differing_strings(), strcasecmp); }
+template <const pair &(*strings)()>
+void case_mbstricmp(benchmark::State &state)
+{
+    run(state, strings(), mbstricmp);
+}
+template <const pair &(*strings)()>
+void case_strcasecmp(benchmark::State &state)
+{
+    run(state, strings(), strcasecmp);
+}
+template <const pair &(*strings)()>
 void case_mbstrnicmp(benchmark::State &state)
 {
-    run(state, case_differing_strings(), [](const char *a, const char *b) { return mbstrnicmp(a, b, size + 1); });
+    run(state, strings(), [](const char *a, const char *b) { return mbstrnicmp(a, b, size + 1); });
 }
+template <const pair &(*strings)()>
 void case_strncasecmp(benchmark::State &state)
 {
-    run(state, case_differing_strings(), [](const char *a, const char *b) { return strncasecmp(a, b, size + 1); });
+    run(state, strings(), [](const char *a, const char *b) { return strncasecmp(a, b, size + 1); });
 }
 
 BENCHMARK(with_mbstrcmp)->Name("compare_4KiB/mbstrcmp");
@@ -100,9 +141,13 @@ BENCHMARK(with_mbstrncmp)->Name("compare_4KiB/mbstrncmp");
 BENCHMARK(with_strncmp)->Name("compare_4KiB/strncmp");
 BENCHMARK(with_mbstrnicmp)->Name("compare_4KiB/mbstrnicmp");
 BENCHMARK(with_strncasecmp)->Name("compare_4KiB/strncasecmp");
-BENCHMARK(case_mbstricmp)->Name("compare_4KiB_case/mbstricmp");
-BENCHMARK(case_strcasecmp)->Name("compare_4KiB_case/strcasecmp");
-BENCHMARK(case_mbstrnicmp)->Name("compare_4KiB_case/mbstrnicmp");
-BENCHMARK(case_strncasecmp)->Name("compare_4KiB_case/strncasecmp");
+#define CASE_SHAPE(strings, name)                                                                                      \
+    BENCHMARK_TEMPLATE(case_mbstricmp, strings)->Name("compare_4KiB_case/" name "/mbstricmp");                         \
+    BENCHMARK_TEMPLATE(case_strcasecmp, strings)->Name("compare_4KiB_case/" name "/strcasecmp");                       \
+    BENCHMARK_TEMPLATE(case_mbstrnicmp, strings)->Name("compare_4KiB_case/" name "/mbstrnicmp");                       \
+    BENCHMARK_TEMPLATE(case_strncasecmp, strings)->Name("compare_4KiB_case/" name "/strncasecmp")
+CASE_SHAPE(case_differing_strings, "upper");
+CASE_SHAPE(case_mixed_strings, "every_other");
+CASE_SHAPE(case_japanese_strings, "japanese");
 
 }  // namespace

@@ -1,7 +1,8 @@
 // euc2sjis and jis2sjis on 1 MiB of Japanese text (as EUC-JP; the same
 // text is a little longer as ISO-2022-JP) against iconv converting the same
-// input to CP932: a mix that switches between one- and two-byte characters
-// every 16 bytes or so, and prose that switches every sentence or two.
+// input to CP932, and against memcpy of the same bytes: a mix that switches
+// between one- and two-byte characters every 16 bytes or so, prose that
+// switches every sentence or two, and nothing but kanji.
 //
 // The library converts in place, so every iteration restores the input
 // with the timer paused; iconv gets the same treatment, though it only
@@ -12,34 +13,38 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "text_gen.h"
 #include "wordloom.h"
 
 namespace {
 
-const std::string &euc_input()
+// The three texts as JIS X 0208 codes; each is converted from EUC-JP and
+// from ISO-2022-JP.
+enum class shape { mixed, prose, kanji };
+
+const std::vector<std::uint16_t> &codes(shape s)
 {
-    static const std::string text = bench::to_euc_jp(bench::jis_text(1 << 20));
-    return text;
+    static const std::vector<std::uint16_t> mixed = bench::jis_text(1 << 20);
+    static const std::vector<std::uint16_t> prose = bench::jis_prose(1 << 20);
+    static const std::vector<std::uint16_t> kanji = bench::jis_kanji(1 << 20);
+    return s == shape::mixed ? mixed : s == shape::prose ? prose : kanji;
 }
 
-const std::string &jis_input()
+const std::string &euc_input(shape s)
 {
-    static const std::string text = bench::to_iso_2022_jp(bench::jis_text(1 << 20));
-    return text;
+    static const std::string texts[] = {bench::to_euc_jp(codes(shape::mixed)), bench::to_euc_jp(codes(shape::prose)),
+                                        bench::to_euc_jp(codes(shape::kanji))};
+    return texts[static_cast<int>(s)];
 }
 
-const std::string &euc_prose()
+const std::string &jis_input(shape s)
 {
-    static const std::string text = bench::to_euc_jp(bench::jis_prose(1 << 20));
-    return text;
-}
-
-const std::string &jis_prose()
-{
-    static const std::string text = bench::to_iso_2022_jp(bench::jis_prose(1 << 20));
-    return text;
+    static const std::string texts[] = {bench::to_iso_2022_jp(codes(shape::mixed)),
+                                        bench::to_iso_2022_jp(codes(shape::prose)),
+                                        bench::to_iso_2022_jp(codes(shape::kanji))};
+    return texts[static_cast<int>(s)];
 }
 
 class converter {
@@ -120,23 +125,41 @@ void with_iconv(benchmark::State &state, const std::string &input, const char *f
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(input.size()));
 }
 
-void with_euc2sjis(benchmark::State &state) { in_place<euc2sjis>(state, euc_input(), "EUC-JP"); }
-void with_jis2sjis(benchmark::State &state) { in_place<jis2sjis>(state, jis_input(), "ISO-2022-JP"); }
-void with_iconv_euc(benchmark::State &state) { with_iconv(state, euc_input(), "EUC-JP"); }
-void with_iconv_jis(benchmark::State &state) { with_iconv(state, jis_input(), "ISO-2022-JP"); }
+// The bound for a conversion in place: reading the bytes and writing them
+// once, as memcpy does from the same input into the work buffer.
+void with_memcpy(benchmark::State &state, const std::string &input)
+{
+    std::string work = input;
+    for (auto _ : state) {
+        std::memcpy(work.data(), input.data(), input.size() + 1);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(input.size()));
+}
 
-void prose_euc2sjis(benchmark::State &state) { in_place<euc2sjis>(state, euc_prose(), "EUC-JP"); }
-void prose_jis2sjis(benchmark::State &state) { in_place<jis2sjis>(state, jis_prose(), "ISO-2022-JP"); }
-void prose_iconv_euc(benchmark::State &state) { with_iconv(state, euc_prose(), "EUC-JP"); }
-void prose_iconv_jis(benchmark::State &state) { with_iconv(state, jis_prose(), "ISO-2022-JP"); }
-
-BENCHMARK(with_euc2sjis)->Name("convert_1MiB/euc2sjis");
-BENCHMARK(with_iconv_euc)->Name("convert_1MiB/iconv_euc");
-BENCHMARK(with_jis2sjis)->Name("convert_1MiB/jis2sjis");
-BENCHMARK(with_iconv_jis)->Name("convert_1MiB/iconv_jis");
-BENCHMARK(prose_euc2sjis)->Name("convert_prose_1MiB/euc2sjis");
-BENCHMARK(prose_iconv_euc)->Name("convert_prose_1MiB/iconv_euc");
-BENCHMARK(prose_jis2sjis)->Name("convert_prose_1MiB/jis2sjis");
-BENCHMARK(prose_iconv_jis)->Name("convert_prose_1MiB/iconv_jis");
+// convert_1MiB/SHAPE/FUNCTION for each text.
+const bool registered = [] {
+    const std::pair<shape, const char *> shapes[] = {
+        {shape::mixed, "mixed"}, {shape::prose, "prose"}, {shape::kanji, "kanji"}};
+    for (const auto &[s, name] : shapes) {
+        const std::string prefix = std::string("convert_1MiB/") + name + "/";
+        benchmark::RegisterBenchmark((prefix + "euc2sjis").c_str(), [s = s](benchmark::State &state) {
+            in_place<euc2sjis>(state, euc_input(s), "EUC-JP");
+        });
+        benchmark::RegisterBenchmark((prefix + "iconv_euc").c_str(),
+                                     [s = s](benchmark::State &state) { with_iconv(state, euc_input(s), "EUC-JP"); });
+        benchmark::RegisterBenchmark((prefix + "memcpy_euc").c_str(),
+                                     [s = s](benchmark::State &state) { with_memcpy(state, euc_input(s)); });
+        benchmark::RegisterBenchmark((prefix + "jis2sjis").c_str(), [s = s](benchmark::State &state) {
+            in_place<jis2sjis>(state, jis_input(s), "ISO-2022-JP");
+        });
+        benchmark::RegisterBenchmark((prefix + "iconv_jis").c_str(), [s = s](benchmark::State &state) {
+            with_iconv(state, jis_input(s), "ISO-2022-JP");
+        });
+        benchmark::RegisterBenchmark((prefix + "memcpy_jis").c_str(),
+                                     [s = s](benchmark::State &state) { with_memcpy(state, jis_input(s)); });
+    }
+    return true;
+}();
 
 }  // namespace

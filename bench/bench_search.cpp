@@ -1,73 +1,113 @@
-// Substring searches through 1 MiB: bmstrstr against glibc's memmem and
-// strstr for patterns of 8 to 32 bytes in English and Japanese text,
-// mbstrstr against strstr on both, and both searches on worst cases.
+// Substring searches through 1 MiB: mbstrstr and bmstrstr beside glibc's
+// strstr and memmem on English and Japanese text, for patterns of 8 to 64
+// bytes that occur early (4 KiB in), late (as the text's last bytes) or
+// never; and the worst cases.
 //
-// Each text holds its pattern once, as its last bytes, so every search
-// reads the whole text and finds the same match; the set-up checks that
-// there is no earlier one.
+// Every text holds its pattern at most once, where it was planted; the
+// set-up checks that memmem finds it there (or nowhere) and that the
+// function timed gives the same answer.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstring>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "text_gen.h"
 #include "wordloom.h"
 
 namespace {
 
+constexpr std::size_t text_size = 1 << 20;
+constexpr std::size_t early_offset = 4096;
+
 struct haystack {
     std::string text;
     std::string pattern;
 };
 
-// The text with pattern planted at its end, 1 MiB in all.
-haystack planted(std::string (*generate)(std::size_t, std::uint32_t), const std::string &pattern)
-{
-    return {generate((1 << 20) - pattern.size(), 1) + pattern, pattern};
-}
+enum class where { early, late, never };
+constexpr std::array<std::pair<where, const char *>, 3> placements{
+    {{where::early, "early"}, {where::late, "late"}, {where::never, "never"}}};
+constexpr std::array<std::size_t, 4> pattern_lengths{8, 16, 32, 64};
 
-// English phrases with a word the text never uses.
-const std::string &english_pattern(std::size_t m)
+using generator = std::string (*)(std::size_t, std::uint32_t);
+
+// English phrases with a word the text never uses, by length.
+std::string english_pattern(std::size_t m)
 {
-    static const std::string phrases[] = {"mountain", "the purple lotus", "a summer morning over the ocean."};
+    static const std::string phrases[] = {"mountain", "the purple lotus", "a summer morning over the ocean.",
+                                          "the purple lotus opened slowly as the morning sun rose over hill"};
     for (const std::string &p : phrases)
         if (p.size() == m)
             return p;
-    static const std::string none;
-    return none;
+    return {};
 }
 
-const haystack &english(std::size_t m)
+// 1 MiB of text from generate with pattern planted at where: the text
+// before and after it come from different seeds, so neither repeats.
+haystack planted(generator generate, const std::string &pattern, where at)
 {
-    static haystack cache[33];
-    if (cache[m].text.empty())
-        cache[m] = planted(bench::english_text, english_pattern(m));
-    return cache[m];
+    switch (at) {
+    case where::early:
+        return {generate(early_offset, 1) + pattern + generate(text_size - early_offset - pattern.size(), 9), pattern};
+    case where::late:
+        return {generate(text_size - pattern.size(), 1) + pattern, pattern};
+    case where::never:
+        break;
+    }
+    return {generate(text_size, 1), pattern};
 }
 
-// Japanese: the first m bytes of another text of the same kind.
-const haystack &japanese(std::size_t m)
+const haystack &text_for(const std::string &language, where at, std::size_t m)
 {
-    static haystack cache[33];
-    if (cache[m].text.empty())
-        cache[m] = planted(bench::japanese_text, bench::japanese_text(1 << 10, 7).substr(0, m));
-    return cache[m];
+    static std::map<std::tuple<std::string, where, std::size_t>, haystack> cache;
+    const auto key = std::make_tuple(language, at, m);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        const bool english = language == "english";
+        const std::string pattern = english ? english_pattern(m) : bench::japanese_pattern(m, 7);
+        found = cache
+                    .emplace(key, planted(english ? generator{bench::english_text} : generator{bench::japanese_text},
+                                          pattern, at))
+                    .first;
+    }
+    return found->second;
 }
 
 const char *by_memmem(const haystack &h)
 {
     return static_cast<const char *>(memmem(h.text.data(), h.text.size(), h.pattern.data(), h.pattern.size()));
 }
+const char *by_strstr(const haystack &h) { return strstr(h.text.c_str(), h.pattern.c_str()); }
+const char *by_mbstrstr(const haystack &h) { return mbstrstr(h.text.c_str(), h.pattern.c_str()); }
+const char *by_bmstrstr(const haystack &h) { return bmstrstr(h.text.c_str(), h.pattern.c_str()); }
 
-// Runs search over the text; at set-up checks once that it finds the
-// planted pattern, where memmem finds it.
-template <typename Search>
-void run(benchmark::State &state, const haystack &h, Search search)
+// Where the planted pattern begins, or null when none was planted.
+const char *planted_at(const haystack &h, where at)
 {
-    const char *expected = by_memmem(h);
-    if (h.pattern.empty() || expected != h.text.data() + h.text.size() - h.pattern.size() ||
-        search(h) != expected) {
-        state.SkipWithError("does not find the planted pattern where memmem does");
+    switch (at) {
+    case where::early:
+        return h.text.data() + early_offset;
+    case where::late:
+        return h.text.data() + h.text.size() - h.pattern.size();
+    case where::never:
+        break;
+    }
+    return nullptr;
+}
+
+// Runs search over the text; at set-up checks once that memmem finds the
+// pattern only where it was planted and that search agrees.
+template <typename Search>
+void run(benchmark::State &state, const haystack &h, where at, Search search)
+{
+    if (search == by_bmstrstr)
+        bminitialize(h.pattern.c_str());
+    if (h.pattern.empty() || by_memmem(h) != planted_at(h, at) || search(h) != by_memmem(h)) {
+        state.SkipWithError("does not find the pattern where memmem does, or the text holds another");
         return;
     }
     for (auto _ : state)
@@ -75,115 +115,98 @@ void run(benchmark::State &state, const haystack &h, Search search)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(h.text.size()));
 }
 
-template <const haystack &(*text)(std::size_t)>
-void bm_bmstrstr(benchmark::State &state)
-{
-    const haystack &h = text(static_cast<std::size_t>(state.range(0)));
-    bminitialize(h.pattern.c_str());
-    run(state, h, [](const haystack &x) { return bmstrstr(x.text.c_str(), x.pattern.c_str()); });
-}
+constexpr std::array<std::pair<const char *(*)(const haystack &), const char *>, 4> searches{
+    {{by_mbstrstr, "mbstrstr"}, {by_bmstrstr, "bmstrstr"}, {by_strstr, "strstr"}, {by_memmem, "memmem"}}};
 
-template <const haystack &(*text)(std::size_t)>
-void bm_memmem(benchmark::State &state)
-{
-    run(state, text(static_cast<std::size_t>(state.range(0))), by_memmem);
-}
+// search/LANGUAGE/WHERE/LENGTH/FUNCTION for every shape.
+const bool registered = [] {
+    for (const char *language : {"english", "japanese"})
+        for (const auto &[at, place] : placements)
+            for (const std::size_t m : pattern_lengths)
+                for (const auto &[search, name] : searches) {
+                    const std::string id =
+                        std::string("search/") + language + "/" + place + "/" + std::to_string(m) + "/" + name;
+                    benchmark::RegisterBenchmark(id.c_str(),
+                                                 [language, at = at, m, search = search](benchmark::State &state) {
+                                                     run(state, text_for(language, at, m), at, search);
+                                                 });
+                }
+    return true;
+}();
 
-template <const haystack &(*text)(std::size_t)>
-void bm_strstr(benchmark::State &state)
-{
-    run(state, text(static_cast<std::size_t>(state.range(0))),
-        [](const haystack &x) { return strstr(x.text.c_str(), x.pattern.c_str()); });
-}
-
-#define PATTERN_LENGTHS ->Arg(8)->Arg(16)->Arg(32)
-BENCHMARK_TEMPLATE(bm_bmstrstr, english)->Name("bm_english_1MiB/bmstrstr") PATTERN_LENGTHS;
-BENCHMARK_TEMPLATE(bm_memmem, english)->Name("bm_english_1MiB/memmem") PATTERN_LENGTHS;
-BENCHMARK_TEMPLATE(bm_strstr, english)->Name("bm_english_1MiB/strstr") PATTERN_LENGTHS;
-BENCHMARK_TEMPLATE(bm_bmstrstr, japanese)->Name("bm_japanese_1MiB/bmstrstr") PATTERN_LENGTHS;
-BENCHMARK_TEMPLATE(bm_memmem, japanese)->Name("bm_japanese_1MiB/memmem") PATTERN_LENGTHS;
-BENCHMARK_TEMPLATE(bm_strstr, japanese)->Name("bm_japanese_1MiB/strstr") PATTERN_LENGTHS;
-
-// mbstrstr where its answer is strstr's: the planted pattern begins a
-// character, and no earlier occurrence of its bytes exists.
-template <const haystack &(*text)(std::size_t)>
-void bm_mbstrstr(benchmark::State &state)
-{
-    run(state, text(16), [](const haystack &x) { return mbstrstr(x.text.c_str(), x.pattern.c_str()); });
-}
-
-template <const haystack &(*text)(std::size_t)>
-void bm_strstr_16(benchmark::State &state)
-{
-    run(state, text(16), [](const haystack &x) { return strstr(x.text.c_str(), x.pattern.c_str()); });
-}
-
-BENCHMARK_TEMPLATE(bm_mbstrstr, english)->Name("mbstrstr_english_1MiB/mbstrstr");
-BENCHMARK_TEMPLATE(bm_strstr_16, english)->Name("mbstrstr_english_1MiB/strstr");
-BENCHMARK_TEMPLATE(bm_mbstrstr, japanese)->Name("mbstrstr_japanese_1MiB/mbstrstr");
-BENCHMARK_TEMPLATE(bm_strstr_16, japanese)->Name("mbstrstr_japanese_1MiB/strstr");
-
-// Worst cases for searches that compare a window from one end.  1 MiB of
+// Worst cases for searches that compare a window from one end: 1 MiB of
 // 'a' with 999 'a' and a 'b' (every window matches all but its last byte)
-// or a 'b' and 999 'a' (all but its first); neither occurs, so the planted
-// pattern at the end is the only match.  And 1 MiB of one lead byte, with
-// the pattern's bytes at the end: mbstrstr must find how the run pairs up.
-haystack worst(const std::string &pattern, char fill)
+// or a 'b' and 999 'a' (all but its first), planted at the end or nowhere.
+// And 1 MiB of one lead byte with a lead byte and 'A' at the end, or 15
+// lead bytes and 'A': mbstrstr must find how the run pairs up.
+haystack worst(const std::string &pattern, char fill, where at)
 {
-    return {std::string((1 << 20) - pattern.size(), fill) + pattern, pattern};
+    if (at == where::never)
+        return {std::string(text_size, fill), pattern};
+    return {std::string(text_size - pattern.size(), fill) + pattern, pattern};
 }
 
-const haystack &all_but_last()
+const haystack &all_but_last(where at)
 {
-    static const haystack h = worst(std::string(999, 'a') + 'b', 'a');
-    return h;
+    static const haystack late = worst(std::string(999, 'a') + 'b', 'a', where::late);
+    static const haystack never = worst(std::string(999, 'a') + 'b', 'a', where::never);
+    return at == where::late ? late : never;
 }
 
-const haystack &all_but_first()
+const haystack &all_but_first(where at)
 {
-    static const haystack h = worst('b' + std::string(999, 'a'), 'a');
-    return h;
+    static const haystack late = worst('b' + std::string(999, 'a'), 'a', where::late);
+    static const haystack never = worst('b' + std::string(999, 'a'), 'a', where::never);
+    return at == where::late ? late : never;
 }
 
 // An even run of 0x88 before the pattern, so its bytes begin a character.
-const haystack &lead_run()
+const haystack &lead_run_2(where)
 {
-    static const haystack h = worst(std::string(15, '\x88') + 'A', '\x88');
+    static const haystack h = worst("\x88"
+                                    "A",
+                                    '\x88', where::late);
     return h;
 }
 
-template <const haystack &(*text)()>
-void worst_mbstrstr(benchmark::State &state)
+const haystack &lead_run_16(where)
 {
-    run(state, text(), [](const haystack &x) { return mbstrstr(x.text.c_str(), x.pattern.c_str()); });
+    static const haystack h = worst(std::string(15, '\x88') + 'A', '\x88', where::late);
+    return h;
 }
 
-template <const haystack &(*text)()>
-void worst_strstr(benchmark::State &state)
+using search_function = const char *(*)(const haystack &);
+
+const char *name_of(search_function search)
 {
-    run(state, text(), [](const haystack &x) { return strstr(x.text.c_str(), x.pattern.c_str()); });
+    for (const auto &[function, name] : searches)
+        if (function == search)
+            return name;
+    return "?";
 }
 
-template <const haystack &(*text)()>
-void worst_bmstrstr(benchmark::State &state)
-{
-    bminitialize(text().pattern.c_str());
-    run(state, text(), [](const haystack &x) { return bmstrstr(x.text.c_str(), x.pattern.c_str()); });
-}
+struct worst_case {
+    const char *name;
+    const haystack &(*text)(where);
+    where at;
+    std::vector<search_function> searches;
+};
 
-template <const haystack &(*text)()>
-void worst_memmem(benchmark::State &state)
-{
-    run(state, text(), by_memmem);
-}
-
-BENCHMARK_TEMPLATE(worst_mbstrstr, all_but_last)->Name("worst_a999b_1MiB/mbstrstr");
-BENCHMARK_TEMPLATE(worst_strstr, all_but_last)->Name("worst_a999b_1MiB/strstr");
-BENCHMARK_TEMPLATE(worst_bmstrstr, all_but_first)->Name("worst_ba999_1MiB/bmstrstr");
-BENCHMARK_TEMPLATE(worst_memmem, all_but_first)->Name("worst_ba999_1MiB/memmem");
-BENCHMARK_TEMPLATE(worst_mbstrstr, lead_run)->Name("worst_lead_run_1MiB/mbstrstr");
-BENCHMARK_TEMPLATE(worst_strstr, lead_run)->Name("worst_lead_run_1MiB/strstr");
-BENCHMARK_TEMPLATE(worst_bmstrstr, lead_run)->Name("worst_lead_run_1MiB/bmstrstr");
-BENCHMARK_TEMPLATE(worst_memmem, lead_run)->Name("worst_lead_run_1MiB/memmem");
+const bool worst_registered = [] {
+    const worst_case cases[] = {
+        {"a999b_late", all_but_last, where::late, {by_mbstrstr, by_strstr}},
+        {"a999b_never", all_but_last, where::never, {by_mbstrstr, by_strstr}},
+        {"ba999_late", all_but_first, where::late, {by_bmstrstr, by_memmem}},
+        {"ba999_never", all_but_first, where::never, {by_bmstrstr, by_memmem}},
+        {"lead_run_2", lead_run_2, where::late, {by_mbstrstr, by_strstr, by_bmstrstr, by_memmem}},
+        {"lead_run_16", lead_run_16, where::late, {by_mbstrstr, by_strstr, by_bmstrstr, by_memmem}},
+    };
+    for (const worst_case &c : cases)
+        for (const search_function search : c.searches)
+            benchmark::RegisterBenchmark(
+                (std::string("worst/") + c.name + "/" + name_of(search)).c_str(),
+                [text = c.text, at = c.at, search](benchmark::State &state) { run(state, text(at), at, search); });
+    return true;
+}();
 
 }  // namespace

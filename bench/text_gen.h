@@ -52,6 +52,22 @@ inline std::string japanese_text(std::size_t size, std::uint32_t seed = 2)
     return text;
 }
 
+// Only two-byte characters of the same kinds, m / 2 of them: a pattern that
+// begins and ends on a character boundary.
+inline std::string japanese_pattern(std::size_t m, std::uint32_t seed)
+{
+    // Four bytes in five of the text are two-byte characters.
+    const std::string source = japanese_text(4 * m + 64, seed);
+    std::string pattern;
+    for (std::size_t i = 0; i + 1 < source.size() && pattern.size() < m;) {
+        const bool wide = static_cast<unsigned char>(source[i]) >= 0x80;
+        if (wide)
+            pattern += source.substr(i, 2);
+        i += wide ? 2 : 1;
+    }
+    return pattern;
+}
+
 // A run of lead bytes: the worst case for anything that looks backwards.
 inline std::string lead_run_text(std::size_t size) { return std::string(size, '\x88'); }
 
@@ -118,6 +134,16 @@ inline std::vector<std::uint16_t> jis_prose(std::size_t size, std::uint32_t seed
             bytes += 1;
         }
     }
+    return text;
+}
+
+// Nothing but level-1 kanji: every byte of the text is half of a pair.
+inline std::vector<std::uint16_t> jis_kanji(std::size_t size, std::uint32_t seed = 5)
+{
+    std::mt19937 rng(seed);
+    std::vector<std::uint16_t> text;
+    for (std::size_t bytes = 0; bytes + 2 <= size; bytes += 2)
+        text.push_back(static_cast<std::uint16_t>((0x30 + rng() % 0x1F) << 8 | (0x21 + rng() % 0x5E)));
     return text;
 }
 

@@ -55,17 +55,20 @@ struct avx2_block {
         return _mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit);
     }
 
-    // A block's last byte, carried as a number.
-    using carry = int;
-    static carry no_carry() noexcept { return 0; }
-    static carry last(bytes v) noexcept { return _mm256_extract_epi8(v, 31); }
-    static unsigned char carried_byte(carry c) noexcept { return static_cast<unsigned char>(c); }
-    // Every byte moved one place on, across the two halves, with the
-    // carried byte at place 0.
-    static bytes one_place_on(bytes v, carry first) noexcept
+    // A block's trails, carried in a register: taking out its last byte
+    // each step would put a move out of the register on every block.
+    using carry = __m256i;
+    static carry no_carry() noexcept { return _mm256_setzero_si256(); }
+    static carry last(bytes v) noexcept { return v; }
+    static unsigned char carried_byte(carry c) noexcept
     {
-        return _mm256_or_si256(_mm256_alignr_epi8(v, _mm256_permute2x128_si256(v, v, 0x08), 15),
-                               _mm256_setr_epi32(first, 0, 0, 0, 0, 0, 0, 0));
+        return static_cast<unsigned char>(_mm256_extract_epi8(c, 31));
+    }
+    // Every byte moved one place on, across the two halves, with the last
+    // byte of the carried block at place 0.
+    static bytes one_place_on(bytes v, carry before) noexcept
+    {
+        return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(before, v, 0x21), 15);
     }
 };
 

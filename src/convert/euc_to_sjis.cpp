@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "convert/euc_avx2.h"
+#include "convert/euc_avx512.h"
 #include "convert/euc_sse2.h"
 #include "convert/jis_escapes.h"
 
@@ -29,6 +30,9 @@ constexpr euc_implementation implementations[] = {
 #endif
 #if WORDLOOM_AVX2
     {"avx2", isa::avx2, euc_blocks_avx2},
+#endif
+#if WORDLOOM_AVX512
+    {"avx512", isa::avx512, euc_blocks_avx512},
 #endif
 };
 

@@ -2,6 +2,7 @@
 #include "core/block_scan.h"
 
 #include "core/block_scan_avx2.h"
+#include "core/block_scan_avx512.h"
 #include "core/block_scan_sse2.h"
 
 namespace wl {
@@ -22,6 +23,9 @@ constexpr block_scan_implementation implementations[] = {
 #endif
 #if WORDLOOM_AVX2
     {"avx2", isa::avx2, scan_avx2},
+#endif
+#if WORDLOOM_AVX512
+    {"avx512", isa::avx512, scan_avx512},
 #endif
 };
 

@@ -25,7 +25,7 @@ struct scan_result {
 };
 
 // The most positions a kernel looks at in one block.
-inline constexpr std::size_t widest_block = 32;
+inline constexpr std::size_t widest_block = 64;
 
 // The first position from c whose window lies inside the known text and
 // whose probe bytes match, one position at a time.

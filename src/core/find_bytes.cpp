@@ -66,9 +66,12 @@ static_assert(commonness[0x82] == 230 && commonness[0x9F] == 150 && commonness[0
 static_assert(commonness[0xFC] == 110 && commonness[0xFD] == 0);
 
 // The text measured ahead: up to which index it is known to lie before
-// the terminator.  A stretch is small enough to be read again from the
-// first-level cache.
-constexpr std::size_t stretch = 16 * 1024;
+// the terminator.  The stretches measured start small and double, so a
+// match near the start costs no long measure, and the text measured is
+// never more than twice the text searched; the longest is small enough to
+// be read again from the first-level cache.
+constexpr std::size_t first_stretch = 1024;
+constexpr std::size_t longest_stretch = 16 * 1024;
 
 class measured_text {
 public:
@@ -80,10 +83,11 @@ public:
     bool reaches(std::size_t index) noexcept
     {
         while (index >= known_ && !ended_) {
-            const std::size_t want = std::max(index + 1 - known_, stretch);
+            const std::size_t want = std::max(index + 1 - known_, stretch_);
             const std::size_t got = strnlen(reinterpret_cast<const char *>(text_ + known_), want);
             known_ += got;
             ended_ = got < want;
+            stretch_ = std::min(2 * stretch_, longest_stretch);
         }
         return index < known_;
     }
@@ -91,6 +95,7 @@ public:
 private:
     const unsigned char *text_;
     std::size_t known_ = 0;
+    std::size_t stretch_ = first_stretch;
     bool ended_ = false;
 };
 

@@ -5,6 +5,7 @@ list(APPEND wordloom_sources
     core/block_scan.cpp
     core/block_scan_sse2.cpp
     core/block_scan_avx2.cpp
+    core/block_scan_avx512.cpp
     core/mbstrconv.cpp
     core/is_nth_kanji.cpp
     core/is_nth_kanji2.cpp

@@ -3,6 +3,7 @@
 #include "mbstring/lead_runs.h"
 
 #include "core/chartables.h"
+#include "mbstring/lead_runs_avx512.h"
 #include "mbstring/lead_runs_sse2.h"
 
 namespace wl {
@@ -15,6 +16,9 @@ constexpr lead_run_implementation implementations[] = {
     {"scalar", isa::scalar, no_blocks},
 #if WORDLOOM_SSE2
     {"sse2", isa::sse2, back_over_leads_sse2},
+#endif
+#if WORDLOOM_AVX512
+    {"avx512", isa::avx512, back_over_leads_avx512},
 #endif
 };
 

@@ -208,7 +208,10 @@ unsigned char *char_tokenize(unsigned char *s, const unsigned char *delimiters, 
     return token;
 }
 
-unsigned char *byte_tokenize(unsigned char *s, const unsigned char *delimiters) noexcept
+// Kept out of line and out of the way: in the Korean build with double-byte
+// characters on, the character tokenizer is the path taken, and inlined
+// beside this one it was laid out less tightly than in the Japanese build.
+[[gnu::noinline, gnu::cold]] unsigned char *byte_tokenize(unsigned char *s, const unsigned char *delimiters) noexcept
 {
     thread_local unsigned char *thread_resume = nullptr;
 

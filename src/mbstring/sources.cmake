@@ -10,6 +10,7 @@ list(APPEND wordloom_sources
     mbstring/mbstrnicmp.cpp
     mbstring/lead_runs.cpp
     mbstring/lead_runs_sse2.cpp
+    mbstring/lead_runs_avx512.cpp
     mbstring/mbstrstr.cpp
     mbstring/mbstrrev.cpp
     mbstring/mbdelspace1.cpp

@@ -1,7 +1,7 @@
 // Every kernel that crosses runs of lead bytes against a byte-by-byte walk
 // back, on texts of long runs broken by single other bytes, so a run's
-// start falls anywhere in a kernel's 16- and 64-byte steps, and from every
-// earlier place the search may have seen.
+// start falls anywhere in a kernel's 16-, 64- and 256-byte steps, and from
+// every earlier place the search may have seen.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -33,8 +33,8 @@ TEST(LeadRuns, EveryKernelFindsTheRunsStart)
     const unsigned char others[] = {0x80, 0xA0, 0xDF, 0xFD, 0x40, 0x00 + 'a'};
     for (int round = 0; round < 300; ++round) {
         std::string s;
-        while (s.size() < 400) {
-            s.append(rng() % 150, static_cast<char>(leads[rng() % 4]));
+        while (s.size() < 1500) {
+            s.append(rng() % 700, static_cast<char>(leads[rng() % 4]));
             s += static_cast<char>(others[rng() % 6]);
         }
         for (std::size_t k = 0; k < s.size(); ++k)
