@@ -134,6 +134,8 @@ JIS X 0212 in EUC-JP|-f euc-jp|ab\n\x8f\xb0\xa1c\n|1|ab\n|WORK/in:2:1: cannot co
 byte no EUC-JP has|-f euc|a\xa4\xa2\x80b\n|1|a\x82\xa0|WORK/in:1:4: cannot convert 80 from EUC-JP
 EUC-JP lead at the line end|-f euc|a\xa4\nb\n|1|a|WORK/in:1:2: cannot convert A4 from EUC-JP
 code page 932 lacks the pair|-f euc|\xa9\xa1\n|1||WORK/in:1:1: cannot convert A9 A1 from EUC-JP to Shift-JIS (not a character of code page 932)
+a user-defined EUC-JP row|-f euc -t utf8|x\xf5\xa1\n|1|x|WORK/in:1:2: cannot convert F5 A1 from EUC-JP to UTF-8 (not a character of code page 932)
+user-defined has no EUC-JP code|-f sjis -t euc|x\xf0\x40\n|1|x|WORK/in:1:2: cannot convert F0 40 from Shift-JIS to EUC-JP (EUC-JP has no code for it)
 unknown escape in JIS|-f jis|a\x1b$(Db\n|1|a|WORK/in:1:2: cannot convert 1B 24 28 44 from ISO-2022-JP
 8-bit byte in JIS|-f jis|a\xa4\n|1|a|WORK/in:1:2: cannot convert A4 from ISO-2022-JP
 half a JIS pair|-f jis|\x1b$B$"$\n|1|\x82\xa0|WORK/in:1:6: cannot convert 24 from ISO-2022-JP
@@ -240,8 +242,9 @@ squeeze keeps a NUL byte|a  \0  b\n|squeeze -f sjis IN|0|a \0 b\n
 a UTF-8 byte order mark is dropped|\xef\xbb\xbfabc\n|convert -f utf-8 IN|0|abc\n
 and so it is when guessed|\xef\xbb\xbf\xe3\x81\x82\n|convert IN|0|\x82\xa0\n
 a JIS X 0212 run is dropped whole|a\x1b$(D0!0"\x1b(Bb\n|convert -c -f jis IN|1|ab\n
-an IBM extension written in EUC-JP|\xfb\xfc\n|convert -f sjis -t euc IN|0|\x8f\xf4\xfb\n
-and read back|\x8f\xf4\xfb\n|convert -f euc -t sjis IN|0|\xfb\xfc\n
+an IBM extension written in EUC-JP as its NEC twin|\xfb\xfc\n|convert -f sjis -t euc IN|0|\xfc\xe2\n
+which EUC-JP reads as code page 932 does|\xfc\xe2\n|convert -f euc -t utf-8 IN|0|\xe9\xab\x99\n
+and writes back as it was|\xe9\xab\x99\n|convert -f utf-8 -t euc IN|0|\xfc\xe2\n
 an IBM extension written in ISO-2022-JP|\xfb\xfc\n|convert -f sjis -t jis IN|0|\x1b$B|b\x1b(B\n
 a NEC row 13 character through EUC-JP|\x87\x40\n|convert -f sjis -t euc IN|0|\xad\xa1\n
 an offset on a second byte|\x82\xa0x\n|token -f sjis --pos 1 IN|2|
@@ -255,9 +258,11 @@ EOF
     run "$tool" convert -f sjis "$work/one" "$work/two" "$work/three"
     printf 'ok1\na\nok2\n' | cmp -s - "$work/out" && [[ $status == 1 ]] ||
         fail "inputs glued: $status $(od -An -c "$work/out")"
-    # Every character of code page 932 that UTF-8 names reads back through
-    # EUC-JP: what the tool writes in an encoding, it reads.
-    LC_ALL=C awk 'BEGIN { for (a = 129; a <= 252; a++) for (b = 64; b <= 252; b++) printf "%c%c\n", a, b }' |
+    # Every character of code page 932 that UTF-8 names, but the
+    # user-defined ones, reads back through EUC-JP: what the tool writes in
+    # an encoding, it reads.
+    LC_ALL=C awk 'BEGIN { for (a = 129; a <= 252; a++) if (a < 240 || a > 249)
+                              for (b = 64; b <= 252; b++) printf "%c%c\n", a, b }' |
         iconv -c -f CP932 -t UTF-8 >"$work/all.utf-8" 2>/dev/null
     run "$tool" convert -f utf-8 -t euc "$work/all.utf-8"
     [[ $status == 0 ]] || fail "UTF-8 to EUC-JP: $status $(head -c 300 "$work/err")"
