@@ -239,6 +239,11 @@ words on both sides of a NUL byte|one\0two three\n|words -f sjis IN|0|one\ntwo\n
 types of a NUL byte inside a line|a\0b\n|types -f sjis IN|0|file\tline\toffset\tbyte\tstatus\ttype\tname\tcharacter\nIN\t1\t0\t61\tsingle\t0\tASCII letter or digit\ta\nIN\t1\t1\t00\tsingle\t11\tempty string\t\nIN\t1\t2\t62\tsingle\t0\tASCII letter or digit\tb\n
 token in the piece after a NUL byte|ab\0cd ef\n|token -f sjis --pos 3 --n 1 IN|0|ef\n
 squeeze keeps a NUL byte|a  \0  b\n|squeeze -f sjis IN|0|a \0 b\n
+phrase searches on past a NUL byte|the\0cat\n|phrase -f sjis --code 0 --pos 0 cat IN|0|1\n
+and back before one|the cat\0dog\n|phrase -f sjis --code=-1 --pos 9 tac IN|0|1\n
+with an offset counted in its piece|cat\0the cat\n|phrase -f sjis --code 0 --pos 5 cat IN|0|1\n
+a NUL byte is a word boundary|a\0cat\n|phrase -f sjis --code 1 --rule 1 --pos 0 cat IN|0|0\n
+a NUL byte ends the sentence|a \0cat\n|phrase -f sjis --code -9 --rule 1 --pos 0 cat IN|0|0\n
 a UTF-8 byte order mark is dropped|\xef\xbb\xbfabc\n|convert -f utf-8 IN|0|abc\n
 and so it is when guessed|\xef\xbb\xbf\xe3\x81\x82\n|convert IN|0|\x82\xa0\n
 a JIS X 0212 run is dropped whole|a\x1b$(D0!0"\x1b(Bb\n|convert -c -f jis IN|1|ab\n
