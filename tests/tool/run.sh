@@ -56,7 +56,8 @@ sjis() {  # UTF-8 text in, Shift-JIS out
 
 # iconv's names of the encodings, by the tool's; ISO-2022-JP-2 is iconv's
 # ISO-2022-JP that knows ESC ( I half-width katakana.
-# EUC-JP-MS is iconv's EUC-JP that holds code page 932.
+# EUC-JP-MS is iconv's EUC-JP that holds code page 932; it writes JIS X
+# 0208 and NEC's row 13 as the tool does, IBM's extensions otherwise.
 declare -A iconv_name=([shift-jis]=CP932 [euc-jp]=EUC-JP-MS [iso-2022-jp]=ISO-2022-JP-2 [utf-8]=UTF-8)
 
 command -v iconv >/dev/null || { echo "iconv is needed to read Shift-JIS output"; exit 77; }
