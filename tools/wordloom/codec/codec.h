@@ -77,6 +77,7 @@ private:
     {
         return (target_ != encoding::iso_2022_jp && target_ != encoding::euc_jp) || code < 0xF000 || jis_holds(code);
     }
+    // Why a character that target_holds refuses cannot be converted.
     std::string_view target_lacks() const
     {
         return target_ == encoding::euc_jp ? "EUC-JP has no code for it" : "ISO-2022-JP has no code for it";
