@@ -75,7 +75,7 @@ private:
     // 0xF0 up.
     bool target_holds(unsigned code) const
     {
-        return (target_ != encoding::iso_2022_jp && target_ != encoding::euc_jp) || code < 0xF000 || jis_holds(code);
+        return code < 0xF000 || (target_ != encoding::iso_2022_jp && target_ != encoding::euc_jp) || jis_holds(code);
     }
     // Why a character that target_holds refuses cannot be converted.
     std::string_view target_lacks() const
