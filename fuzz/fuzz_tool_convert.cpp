@@ -24,6 +24,11 @@
 //     part compared; where iconv stops at a pair of a run that only code
 //     page 932 gives a character (NEC's and IBM's rows, user characters),
 //     the tool reads on;
+//   - EUC-JP: the tool reads rows 85 to 94 as the JIS rows and cells of
+//     code page 932 (NEC's selection of IBM's extensions in 89 to 92),
+//     where iconv's EUC-JP-MS has user characters, and refuses JIS X 0212
+//     (0x8F), which iconv reads in part: the texts are compared up to the
+//     first character of either;
 //   - UTF-8: a byte order mark opening the input is no part of the text;
 //   - Shift-JIS read as Shift-JIS is passed on as it is, and stops where
 //     iconv stops reading it as code page 932.
@@ -139,6 +144,21 @@ outcome tool_outcome(encoding from, encoding target, std::string_view text)
     return result;
 }
 
+// The length of the EUC-JP text before its first character in rows 85 to
+// 94 or of JIS X 0212.  Up to the first sequence that is no EUC-JP the
+// walk is in step with the characters; past it nothing is compared.
+std::size_t euc_before_departures(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned b = static_cast<unsigned char>(text[i]);
+        if (b == 0x8F || b >= 0xF5)
+            return i;
+        i += b == 0x8E || b >= 0xA1 ? 2 : 1;
+    }
+    return text.size();
+}
+
 // Code page 932 text as the characters it stands for: code page 932 has
 // two codes for some of them (NEC's row 13 repeats symbols of JIS X 0208),
 // and the tool's EUC-JP and ISO-2022-JP pairs, converted by the library,
@@ -174,6 +194,8 @@ void check_against_iconv(encoding from, std::string_view text)
     // runs only: the texts are compared up to the first of them.
     if (from == encoding::iso_2022_jp)
         text = text.substr(0, std::min(text.find("\x1b$(B"), text.find('\x7f')));
+    if (from == encoding::euc_jp)
+        text = text.substr(0, euc_before_departures(text));
     // A byte order mark opens UTF-8 without being a character of it.
     const std::size_t mark = from == encoding::utf_8 && text.starts_with("\xef\xbb\xbf") ? 3 : 0;
     const outcome tool = tool_outcome(from, encoding::shift_jis, text);

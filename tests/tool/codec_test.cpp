@@ -111,6 +111,11 @@ const std::vector<bool> &round_trips(encoding e)
                 back = sequence == "\x1b$B" || sequence == "\x1b(B" || sequence == "\x1b(I";
                 there.remove_prefix(escape + 1);
             }
+        // EUC-JP-MS writes IBM's extensions as JIS X 0212 and the
+        // user-defined area in rows 85 to 94, where the tool writes NEC's
+        // twins and nothing; the two agree on the rest.
+        if (e == encoding::euc_jp)
+            back = back && written.find_first_of("\x8f\xf5\xf6\xf7\xf8\xf9\xfa\xfb\xfc\xfd\xfe") == written.npos;
         kept[cp] = back;
     }
     return kept;
@@ -162,7 +167,7 @@ TEST(CodecTest, EveryPairAsIconv)
 
 // Every character of code page 932 written in an encoding reads back as
 // the same character, the extensions of NEC and IBM included; only the
-// user-defined area has no ISO-2022-JP code.
+// user-defined area has no EUC-JP or ISO-2022-JP code.
 TEST(CodecTest, WhatIsWrittenReadsBack)
 {
     for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
@@ -174,7 +179,7 @@ TEST(CodecTest, WhatIsWrittenReadsBack)
         for (encoding e : all) {
             const converted out = convert(sjis, encoding::shift_jis, e);
             const bool user_defined = code >= 0xF040 && code <= 0xF9FC;
-            if (e == encoding::iso_2022_jp && user_defined) {
+            if ((e == encoding::iso_2022_jp || e == encoding::euc_jp) && user_defined) {
                 EXPECT_EQ(out.faults.size(), 1u) << std::hex << code;
                 continue;
             }
@@ -184,6 +189,27 @@ TEST(CodecTest, WhatIsWrittenReadsBack)
                 << std::hex << code << " through " << codec::encoding_name(e);
         }
     }
+}
+
+// Every EUC-JP pair that reads as a character is written back from its
+// Shift-JIS as the same pair, and from UTF-8 as a pair that reads as the
+// same character (a character with two codes, such as the NEC row 13
+// twins of row 2, comes back as the code iconv gives it).
+TEST(CodecTest, EucPairsWriteBackAsRead)
+{
+    for (unsigned high = 0xA1; high <= 0xFE; ++high)
+        for (unsigned low = 0xA1; low <= 0xFE; ++low) {
+            const std::string pair{static_cast<char>(high), static_cast<char>(low)};
+            const converted sjis = convert(pair, encoding::euc_jp, encoding::shift_jis);
+            if (!sjis.faults.empty())
+                continue;
+            const converted utf8 = convert(pair, encoding::euc_jp, encoding::utf_8);
+            EXPECT_EQ(utf8.text, iconv_text("UTF-8", "CP932", sjis.text)) << std::hex << high << low;
+            EXPECT_EQ(convert(sjis.text, encoding::shift_jis, encoding::euc_jp).text, pair) << std::hex << high << low;
+            const converted again = convert(utf8.text, encoding::utf_8, encoding::euc_jp);
+            EXPECT_EQ(convert(again.text, encoding::euc_jp, encoding::utf_8).text, utf8.text)
+                << std::hex << high << low;
+        }
 }
 
 struct fault_case {
@@ -216,6 +242,9 @@ TEST(CodecTest, Faults)
          "a\x82\xa0",
          {3}},
         {"an EUC-JP pair code page 932 lacks", encoding::euc_jp, encoding::shift_jis, "\xa9\xa1", false, "", {0}},
+        {"JIS X 0212 that code page 932 also holds", encoding::euc_jp, encoding::utf_8, "\x8f\xf4\xfb", false, "", {0}},
+        {"a user-defined EUC-JP row", encoding::euc_jp, encoding::utf_8, "a\xf5\xa1", false, "a", {1}},
+        {"user-defined in EUC-JP", encoding::shift_jis, encoding::euc_jp, "x\xf0\x40", false, "x", {1}},
         {"an EUC-JP lead at the end", encoding::euc_jp, encoding::shift_jis, "a\xa4", false, "a", {1}},
         {"a JIS X 0212 run is dropped whole",
          encoding::iso_2022_jp,

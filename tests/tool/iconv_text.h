@@ -14,7 +14,9 @@
 namespace test_support {
 
 // iconv's names of the tool's encodings.  ISO-2022-JP-2 is the ISO-2022-JP
-// that knows ESC ( I; EUC-JP-MS the EUC-JP that holds code page 932.
+// that knows ESC ( I; EUC-JP-MS the EUC-JP that holds code page 932, which
+// writes its characters as the tool does outside the rows from 85 up and
+// JIS X 0212.
 inline const char *iconv_name(codec::encoding e)
 {
     switch (e) {

@@ -56,7 +56,8 @@ sjis() {  # UTF-8 text in, Shift-JIS out
 
 # iconv's names of the encodings, by the tool's; ISO-2022-JP-2 is iconv's
 # ISO-2022-JP that knows ESC ( I half-width katakana.
-# EUC-JP-MS is iconv's EUC-JP that holds code page 932.
+# EUC-JP-MS is iconv's EUC-JP that holds code page 932; it writes JIS X
+# 0208 and NEC's row 13 as the tool does, IBM's extensions otherwise.
 declare -A iconv_name=([shift-jis]=CP932 [euc-jp]=EUC-JP-MS [iso-2022-jp]=ISO-2022-JP-2 [utf-8]=UTF-8)
 
 command -v iconv >/dev/null || { echo "iconv is needed to read Shift-JIS output"; exit 77; }
@@ -134,6 +135,8 @@ JIS X 0212 in EUC-JP|-f euc-jp|ab\n\x8f\xb0\xa1c\n|1|ab\n|WORK/in:2:1: cannot co
 byte no EUC-JP has|-f euc|a\xa4\xa2\x80b\n|1|a\x82\xa0|WORK/in:1:4: cannot convert 80 from EUC-JP
 EUC-JP lead at the line end|-f euc|a\xa4\nb\n|1|a|WORK/in:1:2: cannot convert A4 from EUC-JP
 code page 932 lacks the pair|-f euc|\xa9\xa1\n|1||WORK/in:1:1: cannot convert A9 A1 from EUC-JP to Shift-JIS (not a character of code page 932)
+a user-defined EUC-JP row|-f euc -t utf8|x\xf5\xa1\n|1|x|WORK/in:1:2: cannot convert F5 A1 from EUC-JP to UTF-8 (not a character of code page 932)
+user-defined has no EUC-JP code|-f sjis -t euc|x\xf0\x40\n|1|x|WORK/in:1:2: cannot convert F0 40 from Shift-JIS to EUC-JP (EUC-JP has no code for it)
 unknown escape in JIS|-f jis|a\x1b$(Db\n|1|a|WORK/in:1:2: cannot convert 1B 24 28 44 from ISO-2022-JP
 8-bit byte in JIS|-f jis|a\xa4\n|1|a|WORK/in:1:2: cannot convert A4 from ISO-2022-JP
 half a JIS pair|-f jis|\x1b$B$"$\n|1|\x82\xa0|WORK/in:1:6: cannot convert 24 from ISO-2022-JP
@@ -237,11 +240,17 @@ words on both sides of a NUL byte|one\0two three\n|words -f sjis IN|0|one\ntwo\n
 types of a NUL byte inside a line|a\0b\n|types -f sjis IN|0|file\tline\toffset\tbyte\tstatus\ttype\tname\tcharacter\nIN\t1\t0\t61\tsingle\t0\tASCII letter or digit\ta\nIN\t1\t1\t00\tsingle\t11\tempty string\t\nIN\t1\t2\t62\tsingle\t0\tASCII letter or digit\tb\n
 token in the piece after a NUL byte|ab\0cd ef\n|token -f sjis --pos 3 --n 1 IN|0|ef\n
 squeeze keeps a NUL byte|a  \0  b\n|squeeze -f sjis IN|0|a \0 b\n
+phrase searches on past a NUL byte|the\0cat\n|phrase -f sjis --code 0 --pos 0 cat IN|0|1\n
+and back before one|the cat\0dog\n|phrase -f sjis --code=-1 --pos 9 tac IN|0|1\n
+with an offset counted in its piece|cat\0the cat\n|phrase -f sjis --code 0 --pos 5 cat IN|0|1\n
+a NUL byte is a word boundary|a\0cat\n|phrase -f sjis --code 1 --rule 1 --pos 0 cat IN|0|0\n
+a NUL byte ends the sentence|a \0cat\n|phrase -f sjis --code -9 --rule 1 --pos 0 cat IN|0|0\n
 a UTF-8 byte order mark is dropped|\xef\xbb\xbfabc\n|convert -f utf-8 IN|0|abc\n
 and so it is when guessed|\xef\xbb\xbf\xe3\x81\x82\n|convert IN|0|\x82\xa0\n
 a JIS X 0212 run is dropped whole|a\x1b$(D0!0"\x1b(Bb\n|convert -c -f jis IN|1|ab\n
-an IBM extension written in EUC-JP|\xfb\xfc\n|convert -f sjis -t euc IN|0|\x8f\xf4\xfb\n
-and read back|\x8f\xf4\xfb\n|convert -f euc -t sjis IN|0|\xfb\xfc\n
+an IBM extension written in EUC-JP as its NEC twin|\xfb\xfc\n|convert -f sjis -t euc IN|0|\xfc\xe2\n
+which EUC-JP reads as code page 932 does|\xfc\xe2\n|convert -f euc -t utf-8 IN|0|\xe9\xab\x99\n
+and writes back as it was|\xe9\xab\x99\n|convert -f utf-8 -t euc IN|0|\xfc\xe2\n
 an IBM extension written in ISO-2022-JP|\xfb\xfc\n|convert -f sjis -t jis IN|0|\x1b$B|b\x1b(B\n
 a NEC row 13 character through EUC-JP|\x87\x40\n|convert -f sjis -t euc IN|0|\xad\xa1\n
 an offset on a second byte|\x82\xa0x\n|token -f sjis --pos 1 IN|2|
@@ -255,9 +264,11 @@ EOF
     run "$tool" convert -f sjis "$work/one" "$work/two" "$work/three"
     printf 'ok1\na\nok2\n' | cmp -s - "$work/out" && [[ $status == 1 ]] ||
         fail "inputs glued: $status $(od -An -c "$work/out")"
-    # Every character of code page 932 that UTF-8 names reads back through
-    # EUC-JP: what the tool writes in an encoding, it reads.
-    LC_ALL=C awk 'BEGIN { for (a = 129; a <= 252; a++) for (b = 64; b <= 252; b++) printf "%c%c\n", a, b }' |
+    # Every character of code page 932 that UTF-8 names, but the
+    # user-defined ones, reads back through EUC-JP: what the tool writes in
+    # an encoding, it reads.
+    LC_ALL=C awk 'BEGIN { for (a = 129; a <= 252; a++) if (a < 240 || a > 249)
+                              for (b = 64; b <= 252; b++) printf "%c%c\n", a, b }' |
         iconv -c -f CP932 -t UTF-8 >"$work/all.utf-8" 2>/dev/null
     run "$tool" convert -f utf-8 -t euc "$work/all.utf-8"
     [[ $status == 0 ]] || fail "UTF-8 to EUC-JP: $status $(head -c 300 "$work/err")"

@@ -57,12 +57,14 @@ to the one -t names (default Shift-JIS), with the line ends unchanged;
 every character is checked, Shift-JIS to Shift-JIS included.  The text
 goes through Shift-JIS (code page 932, as iconv has it):
 
-  EUC-JP       two-byte characters of rows 1 to 84 go through the
-               library's euc2sjis, a run at a time; the tool itself takes
-               half-width katakana (0x8E and a byte), the user-defined rows
-               (first bytes 0xF5 to 0xFE) and the 0x8F triples that code
-               page 932 holds (NEC and IBM extensions), as iconv's EUC-JP-MS
-               reads them, and refuses the other JIS X 0212 characters.
+  EUC-JP       two-byte characters go through the library's euc2sjis, a
+               run at a time, and read as code page 932 reads the result
+               (as nkf and Microsoft's code page 51932 do): rows 13 and 89
+               to 92 are the NEC specials and NEC's selection of the IBM
+               extensions, so FC E2 is U+9AD9; rows code page 932 leaves
+               empty, the user-defined ones among them, cannot be
+               converted.  The tool itself takes half-width katakana (0x8E
+               and a byte) and refuses JIS X 0212 (0x8F and a pair).
   ISO-2022-JP  the runs of JIS X 0208 characters (ESC $ B, ESC $ @) go
                through the library's jis2sjis, one closed run at a time;
                the tool itself keeps a run going over line ends, reads
@@ -72,11 +74,13 @@ goes through Shift-JIS (code page 932, as iconv has it):
                the whole run and counts each of its characters.
   UTF-8        the tool's tables, made from iconv's code page 932; a byte
                order mark at the start of an input is dropped.
-  output       Shift-JIS as it is; UTF-8 and EUC-JP from the same tables
-               (EUC-JP as iconv's EUC-JP-MS writes it, so that every
-               character reads back); ISO-2022-JP (ESC $ B, ESC ( I, back to
-               ESC ( B before ASCII and at the end) by the reverse of the
-               library's arithmetic, the IBM extensions by their NEC twins.
+  output       Shift-JIS as it is; UTF-8 from the same tables; EUC-JP and
+               ISO-2022-JP (ESC $ B, ESC ( I, back to ESC ( B before ASCII
+               and at the end) by the reverse of the library's arithmetic,
+               the IBM extensions by their NEC twins, so that what EUC-JP
+               input gives is written back as it was read.  The
+               user-defined area (first bytes 0xF0 to 0xF9) has no code in
+               either.
 
 The library's conversions are always the Japanese build's: the Korean
 build's leave the text unchanged.  A character that the target encoding

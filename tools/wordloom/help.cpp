@@ -90,7 +90,7 @@ constexpr std::string_view tool_intro =
 
 constexpr std::string_view tool_outro[] = {
     "Encodings for -f and -t (any case): shift-jis (sjis, shift_jis, cp932, ms932, windows-31j), euc-jp (eucjp, "
-    "euc, eucjp-ms; the EUC-JP that holds code page 932), iso-2022-jp (jis), utf-8 (utf8); -f also takes auto, "
+    "euc, cp51932; code page 932 by JIS row and cell), iso-2022-jp (jis), utf-8 (utf8); -f also takes auto, "
     "the default.",
     "When standard error is a terminal and standard output is not, a run that takes more than a second shows "
     "how much it has read on standard error.",

@@ -70,9 +70,17 @@ private:
     decoded decode_utf8(std::string_view text, bool last, char *&to);
     std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
     // Whether the output encoding holds a character of code page 932.
+    // EUC-JP and ISO-2022-JP lack only the user-defined area and what has
+    // no twin below it among the IBM extensions: codes with a lead from
+    // 0xF0 up.
     bool target_holds(unsigned code) const
     {
-        return target_ != encoding::iso_2022_jp || code < 0x100 || jis_holds(code);
+        return code < 0xF000 || (target_ != encoding::iso_2022_jp && target_ != encoding::euc_jp) || jis_holds(code);
+    }
+    // Why a character that target_holds refuses cannot be converted.
+    std::string_view target_lacks() const
+    {
+        return target_ == encoding::euc_jp ? "EUC-JP has no code for it" : "ISO-2022-JP has no code for it";
     }
     static bool jis_holds(unsigned code);
 

@@ -1,8 +1,11 @@
-// EUC-JP into Shift-JIS.  The library's euc2sjis converts runs of ASCII
-// and of the pairs whose rows it maps as code page 932 does (first bytes
-// 0xA1..0xF4) in place, in one call per run; the tool takes the rest from
-// its tables: half-width katakana (0x8E and a byte), the user-defined rows
-// (first bytes 0xF5..0xFE) and the 0x8F triples that code page 932 holds.
+// EUC-JP into Shift-JIS.  Every pair is the JIS row and cell that the
+// library's euc2sjis converts in place, in one call per run, and reads as
+// code page 932 reads the Shift-JIS it gives: rows 13 and 89 to 92 are
+// NEC's specials and its selection of IBM's extensions, and rows that code
+// page 932 leaves empty (the user-defined ones among them) are faults.
+// The tool itself reads half-width katakana (0x8E and a byte); JIS X 0212
+// (0x8F and a pair) is refused, since writing its characters back would
+// give other bytes.
 #include <cstring>
 
 #include "bytes.h"
@@ -15,16 +18,6 @@ using namespace bytes;
 namespace {
 
 constexpr bool is_euc_byte(unsigned b) { return in(b, 0xA1, 0xFE); }
-
-// Whether euc2sjis converts the pair starting with b as code page 932 reads it.
-constexpr bool library_pair_lead(unsigned b) { return in(b, 0xA1, 0xF4); }
-
-void put_code(char *&to, unsigned code)
-{
-    if (code > 0xFF)
-        *to++ = static_cast<char>(code >> 8);
-    *to++ = static_cast<char>(code & 0xFF);
-}
 
 }  // namespace
 
@@ -59,7 +52,7 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
         }
         const std::size_t left = n - i;
         const auto next = [&](std::size_t k) { return k < left ? at(text, i + k) : 0u; };
-        if (library_pair_lead(b) && is_euc_byte(next(1))) {
+        if (is_euc_byte(b) && is_euc_byte(next(1))) {
             const unsigned code =
                 static_cast<unsigned char>(converted[i]) << 8 | static_cast<unsigned char>(converted[i + 1]);
             if (tables::double_to_unicode[tables::double_index(code)] == 0) {
@@ -68,7 +61,7 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
             }
             if (!target_holds(code)) {
                 to += w;
-                return {i, fault{i, 2, "ISO-2022-JP has no code for it"}};
+                return {i, fault{i, 2, target_lacks()}};
             }
             to[w] = converted[i];
             to[w + 1] = converted[i + 1];
@@ -78,32 +71,17 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
         }
         // A character that the text ends in the middle of waits for the rest.
         const std::size_t needed = b == 0x8F ? 3 : (b == 0x8E || is_euc_byte(b)) ? 2 : 1;
-        bool whole = left >= needed;
-        for (std::size_t k = 1; k < needed && k < left; ++k)
-            whole = whole && (b == 0x8E ? is_half_width_katakana(next(k)) : is_euc_byte(next(k)));
-        if (!whole && left < needed && !last)
+        if (left < needed && !last)
             break;
-        unsigned code = 0;
-        std::string_view why = "not a character of code page 932";
-        if (!whole || needed == 1) {
-            why = "not EUC-JP";
-        } else if (b == 0x8E) {
-            code = next(1);
-        } else if (b == 0x8F) {
-            code = tables::euc_triple_to_sjis[tables::euc_index(next(1), next(2))];
-            why = "a JIS X 0212 character, which Shift-JIS cannot hold";
-        } else {
-            code = tables::euc_pair_to_sjis[tables::euc_index(b, next(1))];
+        if (b == 0x8E && left >= 2 && is_half_width_katakana(next(1))) {
+            to[w++] = static_cast<char>(next(1));
+            i += 2;
+            continue;
         }
-        if (code == 0 || !target_holds(code)) {
-            to += w;
-            const std::size_t length = !whole || needed == 1 ? 1 : needed;
-            return {i, fault{i, length, code == 0 ? why : "ISO-2022-JP has no code for it"}};
-        }
-        char *at_w = to + w;
-        put_code(at_w, code);
-        w = static_cast<std::size_t>(at_w - to);
-        i += needed;
+        to += w;
+        if (b == 0x8F && left >= 3 && is_euc_byte(next(1)) && is_euc_byte(next(2)))
+            return {i, fault{i, 3, "a JIS X 0212 character, which the tool does not read"}};
+        return {i, fault{i, 1, "not EUC-JP"}};
     }
     to += w;
     return {i, std::nullopt};

@@ -39,7 +39,7 @@ std::optional<fault> decoder::check_run(std::size_t begin, const char *converted
         if (tables::double_to_unicode[tables::double_index(code)] == 0)
             return fault{begin + k, 2, "not a character of code page 932"};
         if (!target_holds(code))
-            return fault{begin + k, 2, "ISO-2022-JP has no code for it"};
+            return fault{begin + k, 2, target_lacks()};
         k += 2;
     }
     return std::nullopt;

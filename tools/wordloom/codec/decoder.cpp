@@ -130,7 +130,7 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
             if (unicode_of(b) == 0)
                 return stop(1, not_cp932);
             if (!target_holds(b))
-                return stop(1, "ISO-2022-JP has no code for it");
+                return stop(1, target_lacks());
             *to++ = static_cast<char>(b);
             ++i;
             continue;
@@ -146,7 +146,7 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
         if (tables::double_to_unicode[tables::double_index(code)] == 0)
             return stop(2, not_cp932);
         if (!target_holds(code))
-            return stop(2, "ISO-2022-JP has no code for it");
+            return stop(2, target_lacks());
         to[0] = text[i];
         to[1] = text[i + 1];
         to += 2;
@@ -213,7 +213,7 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
         if (code == 0)
             return {i, fault{i, length, "Shift-JIS has no code for it"}};
         if (!target_holds(code))
-            return {i, fault{i, length, "ISO-2022-JP has no code for it"}};
+            return {i, fault{i, length, target_lacks()}};
         if (code > 0xFF)
             *to++ = static_cast<char>(code >> 8);
         *to++ = static_cast<char>(code & 0xFF);
@@ -226,11 +226,12 @@ bool cp932_holds(unsigned code) { return code == 0 || unicode_of(code) != 0; }
 
 bool encoding_holds(encoding e, unsigned code)
 {
-    // ISO-2022-JP holds the double-byte characters that have a code with a
-    // lead up to 0xEF; every other encoding holds all of code page 932.
+    // EUC-JP and ISO-2022-JP hold the double-byte characters that have a
+    // code with a lead up to 0xEF; the others hold all of code page 932.
     if (!cp932_holds(code))
         return false;
-    return e != encoding::iso_2022_jp || code < 0x100 || tables::jis_form[tables::double_index(code)] != 0;
+    return (e != encoding::iso_2022_jp && e != encoding::euc_jp) || code < 0x100 ||
+           tables::jis_form[tables::double_index(code)] != 0;
 }
 
 }  // namespace codec

@@ -1,6 +1,6 @@
 // Shift-JIS (code page 932) out in each encoding, from the tables: UTF-8
-// and EUC-JP as iconv writes them from code page 932, ISO-2022-JP as the
-// reverse of the library's jis2sjis.
+// as iconv writes it from code page 932, EUC-JP and ISO-2022-JP as the
+// reverse of the library's euc2sjis and jis2sjis.
 #include <cstring>
 
 #include "bytes.h"
@@ -84,7 +84,8 @@ char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
     return to;
 }
 
-// Shift-JIS to EUC-JP, one table look-up per double-byte character.
+// Shift-JIS to EUC-JP, one table look-up per double-byte character; an
+// IBM extension is written as its twin, as in ISO-2022-JP.
 char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
 {
     const std::size_t n = sjis.size();
@@ -104,17 +105,15 @@ char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
             ++i;
             continue;
         }
-        const std::uint32_t euc = is_sjis_lead(b) && i + 1 < n && is_sjis_trail(at(sjis, i + 1))
-                                      ? tables::double_to_euc[tables::double_index(b << 8 | at(sjis, i + 1))]
-                                      : 0;
+        const unsigned euc = is_sjis_lead(b) && i + 1 < n && is_sjis_trail(at(sjis, i + 1))
+                                 ? tables::double_to_euc[tables::double_index(b << 8 | at(sjis, i + 1))]
+                                 : 0;
         if (euc == 0) {
             if (first_bad == std::string_view::npos)
                 first_bad = i;
             ++i;
             continue;
         }
-        if (euc > 0xFFFF)
-            *to++ = '\x8f';
         to[0] = static_cast<char>(euc >> 8 & 0xFF);
         to[1] = static_cast<char>(euc & 0xFF);
         to += 2;
@@ -200,9 +199,7 @@ std::size_t encoder::encode(std::string_view sjis, std::string &out)
         if (cp != 0 && to_ == encoding::utf_8) {
             to = put_utf8(to, cp);
         } else if (cp != 0 && to_ == encoding::euc_jp && tables::double_to_euc[index] != 0) {
-            const std::uint32_t euc = tables::double_to_euc[index];
-            if (euc > 0xFFFF)
-                *to++ = static_cast<char>(euc >> 16);
+            const unsigned euc = tables::double_to_euc[index];
             *to++ = static_cast<char>(euc >> 8 & 0xFF);
             *to++ = static_cast<char>(euc & 0xFF);
         } else if (cp != 0 && jis && tables::jis_form[index] != 0) {

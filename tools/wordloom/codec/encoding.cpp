@@ -14,7 +14,7 @@ struct alias {
 constexpr alias aliases[] = {
     {"SJIS", encoding::shift_jis},  {"SHIFTJIS", encoding::shift_jis},   {"CP932", encoding::shift_jis},
     {"MS932", encoding::shift_jis}, {"WINDOWS31J", encoding::shift_jis}, {"EUCJP", encoding::euc_jp},
-    {"EUC", encoding::euc_jp},      {"EUCJPMS", encoding::euc_jp},       {"ISO2022JP", encoding::iso_2022_jp},
+    {"EUC", encoding::euc_jp},      {"CP51932", encoding::euc_jp},       {"ISO2022JP", encoding::iso_2022_jp},
     {"JIS", encoding::iso_2022_jp}, {"UTF8", encoding::utf_8},
 };
 

@@ -63,9 +63,8 @@ std::size_t euc_reach(std::string_view s)
             return s.size();
         if (b == 0x8E && !is_half_width_katakana(at(s, i + 1)))
             return i;
-        // The table holds only codes of two bytes from 0xA1 to 0xFE.
-        if (b == 0x8F && (!in(at(s, i + 1), 0xA1, 0xFE) || !in(at(s, i + 2), 0xA1, 0xFE) ||
-                          tables::euc_triple_to_sjis[tables::euc_index(at(s, i + 1), at(s, i + 2))] == 0))
+        // JIS X 0212 triples are not read.
+        if (b == 0x8F)
             return i;
         if (in(b, 0xA1, 0xFE) &&
             (!in(at(s, i + 1), 0xA1, 0xFE) || tables::euc_pair_to_sjis[tables::euc_index(b, at(s, i + 1))] == 0))

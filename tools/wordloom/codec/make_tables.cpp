@@ -1,9 +1,10 @@
 // Writes the tool's code page 932 tables as C++ source, asking iconv for
 // every mapping, so that the tables say exactly what iconv says:
 //   make_tables OUTPUT.cpp
-// Code page 932 is iconv's "CP932"; EUC-JP is iconv's "EUC-JP-MS", the
-// EUC-JP that holds every character of code page 932 and reads back what
-// it writes.
+// Code page 932 is iconv's "CP932".  EUC-JP follows from it: a pair is
+// the JIS row and cell of the Shift-JIS code that the library's arithmetic
+// gives, so rows 13 and 89 to 92 hold NEC's specials and its selection of
+// IBM's extensions; an IBM extension is written as its twin there.
 #include <iconv.h>
 
 #include <cstdint>
@@ -19,7 +20,9 @@ namespace {
 
 using codec::tables::double_index;
 using codec::tables::double_size;
+using codec::tables::euc_first;
 using codec::tables::euc_index;
+using codec::tables::euc_last;
 using codec::tables::euc_size;
 
 class converter {
@@ -96,6 +99,29 @@ std::string sjis_bytes(unsigned code)
     return s;
 }
 
+// The Shift-JIS code of JIS row and cell bytes (0x21..0x7E each).
+unsigned jis_to_sjis(unsigned high, unsigned low)
+{
+    const unsigned lead = (high + 1) / 2 + (high <= 0x5E ? 0x70 : 0xB0);
+    const unsigned trail = high % 2 != 0 ? low + (low >= 0x60 ? 0x20 : 0x1F) : low + 0x7E;
+    return lead << 8 | trail;
+}
+
+// The reverse, for a code with a lead 0x81..0x9F or 0xE0..0xEF.
+unsigned sjis_to_jis(unsigned code)
+{
+    unsigned lead = code >> 8;
+    unsigned trail = code & 0xFF;
+    lead = (lead - (lead <= 0x9F ? 0x71 : 0xB1)) * 2 + 1;
+    if (trail >= 0x9F) {
+        trail -= 0x7E;
+        ++lead;
+    } else {
+        trail -= trail >= 0x80 ? 0x20 : 0x1F;
+    }
+    return lead << 8 | trail;
+}
+
 template <typename T>
 void write_array(std::FILE *out, const char *type, const char *name, const std::vector<T> &values)
 {
@@ -115,8 +141,6 @@ int main(int argc, char **argv)
     }
     converter to_unicode("UTF-8", "CP932");
     converter from_unicode("CP932", "UTF-8");
-    converter to_euc("EUC-JP-MS", "CP932");
-    converter from_euc("CP932", "EUC-JP-MS");
 
     std::vector<std::uint16_t> single_to_unicode(256, codec::tables::none16);
     for (unsigned b = 0; b < 256; ++b)
@@ -124,7 +148,6 @@ int main(int argc, char **argv)
             single_to_unicode[b] = static_cast<std::uint16_t>(cp);
 
     std::vector<std::uint16_t> double_to_unicode(double_size);
-    std::vector<std::uint32_t> double_to_euc(double_size);
     std::vector<std::uint32_t> double_to_utf8(double_size);
     std::map<std::uint32_t, std::vector<unsigned>> codes_of;  // every code of a character
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead)
@@ -140,12 +163,6 @@ int main(int argc, char **argv)
                 utf8_packed |= static_cast<std::uint32_t>(byte(utf8, i)) << (8 * i);
             double_to_utf8[double_index(code)] = utf8_packed;
             codes_of[cp].push_back(code);
-            const std::string euc = to_euc(sjis_bytes(code));
-            std::uint32_t packed = 0;
-            for (std::size_t i = 0; i < euc.size(); ++i)
-                packed = packed << 8 | byte(euc, i);
-            if (euc.size() == 2 || (euc.size() == 3 && byte(euc, 0) == 0x8F))
-                double_to_euc[double_index(code)] = packed;
         }
 
     std::vector<std::uint16_t> unicode_to_sjis(0x10000);
@@ -159,19 +176,6 @@ int main(int argc, char **argv)
             unicode_to_sjis[cp] = static_cast<std::uint16_t>(byte(sjis, 0) << 8 | byte(sjis, 1));
     }
 
-    // EUC-JP pairs (0xA1..0xFE twice) and 0x8F triples.
-    std::vector<std::uint16_t> euc_pair_to_sjis(euc_size);
-    std::vector<std::uint16_t> euc_triple_to_sjis(euc_size);
-    for (unsigned high = 0xA1; high <= 0xFE; ++high)
-        for (unsigned low = 0xA1; low <= 0xFE; ++low) {
-            const auto code_of = [](const std::string &sjis) -> std::uint16_t {
-                return sjis.size() == 2 ? static_cast<std::uint16_t>(byte(sjis, 0) << 8 | byte(sjis, 1)) : 0;
-            };
-            const std::string pair{static_cast<char>(high), static_cast<char>(low)};
-            euc_pair_to_sjis[euc_index(high, low)] = code_of(from_euc(pair));
-            euc_triple_to_sjis[euc_index(high, low)] = code_of(from_euc("\x8f" + pair));
-        }
-
     // ISO-2022-JP holds only the codes with leads up to 0xEF; a character
     // that code page 932 also has there is written with that code.
     std::vector<std::uint16_t> jis_form(double_size);
@@ -184,21 +188,32 @@ int main(int argc, char **argv)
             jis_form[double_index(code)] = static_cast<std::uint16_t>(chosen);
         }
 
+    // EUC-JP holds what ISO-2022-JP holds, in the same form: its pairs are
+    // the JIS row and cell with the high bits set.
+    std::vector<std::uint16_t> double_to_euc(double_size);
+    for (std::size_t index = 0; index < double_size; ++index)
+        if (jis_form[index] != 0)
+            double_to_euc[index] = static_cast<std::uint16_t>(sjis_to_jis(jis_form[index]) | 0x8080);
+    std::vector<std::uint16_t> euc_pair_to_sjis(euc_size);
+    for (unsigned high = euc_first; high <= euc_last; ++high)
+        for (unsigned low = euc_first; low <= euc_last; ++low)
+            if (const unsigned code = jis_to_sjis(high & 0x7F, low & 0x7F); double_to_unicode[double_index(code)] != 0)
+                euc_pair_to_sjis[euc_index(high, low)] = static_cast<std::uint16_t>(code);
+
     std::FILE *out = std::fopen(argv[1], "w");
     if (out == nullptr) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(out, "// Generated by make_tables from iconv's CP932 and EUC-JP-MS; do not edit.\n"
+    std::fprintf(out, "// Generated by make_tables from iconv's CP932; do not edit.\n"
                       "#include <cstdint>\n\nnamespace codec::tables {\n\n");
     write_array(out, "std::uint16_t", "single_to_unicode", single_to_unicode);
     write_array(out, "std::uint16_t", "double_to_unicode", double_to_unicode);
-    write_array(out, "std::uint32_t", "double_to_euc", double_to_euc);
+    write_array(out, "std::uint16_t", "double_to_euc", double_to_euc);
     write_array(out, "std::uint32_t", "double_to_utf8", double_to_utf8);
     write_array(out, "std::uint16_t", "jis_form", jis_form);
     write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
     write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);
-    write_array(out, "std::uint16_t", "euc_triple_to_sjis", euc_triple_to_sjis);
     std::fprintf(out, "}  // namespace codec::tables\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -39,16 +39,16 @@ extern const std::uint16_t double_to_unicode[double_size];
 // Double-byte codes to their UTF-8 bytes: the length in the top byte, the
 // bytes from the lowest byte up.
 extern const std::uint32_t double_to_utf8[double_size];
-// Double-byte codes to their EUC-JP bytes: 0xHHLL, or 0x8FHHLL.
-extern const std::uint32_t double_to_euc[double_size];
+// Double-byte codes to their EUC-JP pair, 0xHHLL: that of the code
+// itself or, for an IBM extension, of its twin with a lead up to 0xEF.
+extern const std::uint16_t double_to_euc[double_size];
 // Double-byte codes to the code ISO-2022-JP writes for the character: the
 // code itself or its twin with a lead up to 0xEF.
 extern const std::uint16_t jis_form[double_size];
 // Unicode (the basic plane) to the code page 932 code iconv writes.
 extern const std::uint16_t unicode_to_sjis[0x10000];
-// EUC-JP pairs and 0x8F triples (euc_index of their last two bytes) to
-// code page 932.
+// EUC-JP pairs (euc_index) to the code page 932 code of their JIS row and
+// cell.
 extern const std::uint16_t euc_pair_to_sjis[euc_size];
-extern const std::uint16_t euc_triple_to_sjis[euc_size];
 
 }  // namespace codec::tables
