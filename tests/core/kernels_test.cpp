@@ -57,17 +57,27 @@ TEST(KernelLevel, EveryFamilyUsesTheWidestKernelTheCapAllows)
     uses_the_widest_allowed(wl::jis_implementations(), wl::jis_kernel(), level);
 }
 
+// Sets or, given null, removes an environment variable.
+void set_environment(const char *name, const char *value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value != nullptr ? value : "");
+#else
+    if (value != nullptr)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+#endif
+}
+
 TEST(KernelLevel, DecidedOnceAtLoad)
 {
     const wl::isa level = wl::kernel_level();
     const char *const before = std::getenv("WORDLOOM_KERNELS");
     const std::string saved = before != nullptr ? before : "";
-    setenv("WORDLOOM_KERNELS", level == wl::isa::scalar ? "avx512" : "scalar", 1);
+    set_environment("WORDLOOM_KERNELS", level == wl::isa::scalar ? "avx512" : "scalar");
     EXPECT_EQ(wl::kernel_level(), level);
-    if (before != nullptr)
-        setenv("WORDLOOM_KERNELS", saved.c_str(), 1);
-    else
-        unsetenv("WORDLOOM_KERNELS");
+    set_environment("WORDLOOM_KERNELS", before != nullptr ? saved.c_str() : nullptr);
 }
 
 TEST(KernelLevel, OnlyTheFourNamesCap)
