@@ -3,6 +3,7 @@
 // character of the output encoding are reported and left out.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,18 @@ public:
     void finish();
 
 private:
+    // Room for n more bytes at the end of the buffer, flushing first when
+    // the buffer is full.
+    char *room(std::size_t n);
+
     codec::encoder encoder_;
     codec::encoding to_;
     int fd_;
-    std::string buffer_;
+    // The encoder writes straight into the buffer, which is never cleared
+    // or copied before it is written out.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 }  // namespace tool

@@ -14,9 +14,22 @@ constexpr bool in(unsigned b, unsigned low, unsigned high) { return b - low <= h
 
 inline unsigned at(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
 
-constexpr bool is_sjis_lead(unsigned b) { return in(b, 0x81, 0x9F) || in(b, 0xE0, 0xFC); }
+// Both tests are one comparison each, with no branch: in Japanese text
+// the lead and second bytes fall on either side of their ranges' gaps at
+// random, which a branch would mispredict about half the time.
+// 0x81..0x9F and 0xE0..0xFC are 0xA1..0xDC with bit 5 flipped.
+constexpr bool is_sjis_lead(unsigned b) { return in(b ^ 0x20, 0xA1, 0xDC); }
 
-constexpr bool is_sjis_trail(unsigned b) { return in(b, 0x40, 0x7E) || in(b, 0x80, 0xFC); }
+constexpr bool is_sjis_trail(unsigned b) { return in(b, 0x40, 0xFC) & (b != 0x7F); }
+
+constexpr bool lead_test_is_two_ranges()
+{
+    for (unsigned b = 0; b < 0x100; ++b)
+        if (is_sjis_lead(b) != (in(b, 0x81, 0x9F) || in(b, 0xE0, 0xFC)))
+            return false;
+    return true;
+}
+static_assert(lead_test_is_two_ranges());
 
 constexpr bool is_half_width_katakana(unsigned b) { return in(b, 0xA1, 0xDF); }
 

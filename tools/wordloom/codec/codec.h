@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "encoding.h"
+#include "table_layout.h"
 #include "wordloom.h"
 
 namespace codec {
@@ -83,12 +85,16 @@ private:
         return target_ == encoding::euc_jp ? "EUC-JP has no code for it" : "ISO-2022-JP has no code for it";
     }
     static bool jis_holds(unsigned code);
+    // Whether two bytes are a double-byte character that the output
+    // encoding holds: the common case, in one look-up.
+    bool holds_pair(unsigned code) const { return (tables::pair_class[code] & pair_needs_) == pair_needs_; }
 
     std::optional<encoding> given_;
     std::optional<encoding> from_;
     encoding target_;
     library_conversions library_;
     bool checked_;
+    std::uint8_t pair_needs_;
     // The size of the next piece decoded: small after a fault, doubling up
     // to a limit while there is none.
     static constexpr std::size_t first_piece = 1 << 12;
@@ -107,17 +113,24 @@ public:
     // character the output can hold (a piece of a character) are left out;
     // returns the offset of the first, or npos when all was written.
     std::size_t encode(std::string_view sjis, std::string &out);
+    // The same into memory of at least room_for(sjis.size()) bytes at to:
+    // returns the end of what it wrote, and sets first_bad to the offset
+    // of the first byte left out unless one was set before (npos).
+    char *encode(std::string_view sjis, char *to, std::size_t &first_bad);
+    // The room that encoding n bytes of Shift-JIS may take.
+    std::size_t room_for(std::size_t n) const;
     // Ends the output: ISO-2022-JP goes back to ASCII.
     void finish(std::string &out);
 
 private:
     enum class shift { ascii, katakana, kanji };
     char *switch_to(shift s, char *to);
+    char *encode_shifted(std::string_view sjis, char *to, std::size_t &first_bad);
 
     encoding to_;
     shift shift_ = shift::ascii;
-    // Where a piece is written before it joins the output: room that needs
-    // no clearing first.
+    // Where encode(sjis, out) writes before the text joins out: room that
+    // needs no clearing first.
     std::unique_ptr<char[]> room_;
     std::size_t room_size_ = 0;
 };

@@ -24,7 +24,14 @@ constexpr std::string_view not_cp932 = "not a character of code page 932";
 }  // namespace
 
 decoder::decoder(std::optional<encoding> from, encoding target, library_conversions library, bool checked)
-    : given_(from), from_(from), target_(target), library_(library), checked_(checked)
+    : given_(from),
+      from_(from),
+      target_(target),
+      library_(library),
+      checked_(checked),
+      pair_needs_(target == encoding::euc_jp || target == encoding::iso_2022_jp
+                      ? tables::pair_in_cp932 | tables::pair_in_jis
+                      : tables::pair_in_cp932)
 {
 }
 
@@ -110,49 +117,47 @@ decoded decoder::decode_piece(std::string_view piece, bool last, char *&to)
 decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
 {
     at_start_ = false;
-    if (!checked_) {
-        std::memcpy(to, text.data(), text.size());
-        to += text.size();
-        return {text.size(), std::nullopt};
-    }
-    std::size_t i = 0;
-    const auto stop = [&](std::size_t length, std::string_view why) { return decoded{i, fault{i, length, why}}; };
-    while (i < text.size()) {
+    // Shift-JIS comes out as it went in, so the walk only looks for the
+    // first sequence that stops it; what comes before is copied once.
+    const std::size_t n = text.size();
+    std::size_t i = checked_ ? 0 : n;
+    std::optional<fault> stopped;
+    while (i < n) {
         const unsigned b = at(text, i);
         if (b < 0x80) {
-            const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
-            std::memcpy(to, text.data() + i, ascii);
-            to += ascii;
-            i += ascii;
+            i += ascii_run(text.data() + i, n - i);
+            continue;
+        }
+        if (i + 1 < n && holds_pair(b << 8 | at(text, i + 1))) {
+            i += 2;
             continue;
         }
         if (!is_sjis_lead(b)) {
-            if (unicode_of(b) == 0)
-                return stop(1, not_cp932);
-            if (!target_holds(b))
-                return stop(1, target_lacks());
-            *to++ = static_cast<char>(b);
+            if (unicode_of(b) == 0) {
+                stopped = fault{i, 1, not_cp932};
+                break;
+            }
+            if (!target_holds(b)) {
+                stopped = fault{i, 1, target_lacks()};
+                break;
+            }
             ++i;
             continue;
         }
-        if (i + 1 == text.size()) {
-            if (!last)
-                break;
-            return stop(1, "a lead byte without its second byte");
-        }
-        const unsigned code = b << 8 | at(text, i + 1);
-        if (!is_sjis_trail(code & 0xFF))
-            return stop(1, "a lead byte without its second byte");
-        if (tables::double_to_unicode[tables::double_index(code)] == 0)
-            return stop(2, not_cp932);
-        if (!target_holds(code))
-            return stop(2, target_lacks());
-        to[0] = text[i];
-        to[1] = text[i + 1];
-        to += 2;
-        i += 2;
+        if (i + 1 == n && !last)
+            break;
+        const unsigned code = i + 1 < n ? b << 8 | at(text, i + 1) : 0;
+        if (code == 0 || !is_sjis_trail(code & 0xFF))
+            stopped = fault{i, 1, "a lead byte without its second byte"};
+        else if (tables::double_to_unicode[tables::double_index(code)] == 0)
+            stopped = fault{i, 2, not_cp932};
+        else
+            stopped = fault{i, 2, target_lacks()};
+        break;
     }
-    return {i, std::nullopt};
+    std::memcpy(to, text.data(), i);
+    to += i;
+    return {i, stopped};
 }
 
 decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)

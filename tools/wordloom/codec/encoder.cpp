@@ -44,6 +44,22 @@ char *put_utf8(char *to, std::uint32_t cp)
     return to;
 }
 
+// The double-byte character at i, or 0 when the bytes there are none of
+// code page 932.
+unsigned pair_at(std::string_view sjis, std::size_t i)
+{
+    if (i + 1 >= sjis.size())
+        return 0;
+    const unsigned code = at(sjis, i) << 8 | at(sjis, i + 1);
+    return tables::pair_class[code] != 0 ? code : 0;
+}
+
+void note_bad(std::size_t &first_bad, std::size_t i)
+{
+    if (first_bad == std::string_view::npos)
+        first_bad = i;
+}
+
 // Shift-JIS to UTF-8, the loop that most conversions spend their time in:
 // each character is one table look-up.  Returns the end of the output.
 char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
@@ -56,30 +72,20 @@ char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
             std::memcpy(to, sjis.data() + i, ascii);
             to += ascii;
             i += ascii;
-            continue;
-        }
-        std::uint32_t packed = 0;
-        std::size_t length = 1;
-        if (is_sjis_lead(b) && i + 1 < n && is_sjis_trail(at(sjis, i + 1))) {
-            packed = tables::double_to_utf8[tables::double_index(b << 8 | at(sjis, i + 1))];
-            length = 2;
-        } else if (is_half_width_katakana(b)) {
-            char *end = put_utf8(to, unicode_of(b));
-            to = end;
+        } else if (const unsigned code = pair_at(sjis, i); code != 0) {
+            const std::uint32_t packed = tables::double_to_utf8[tables::double_index(code)];
+            to[0] = static_cast<char>(packed & 0xFF);
+            to[1] = static_cast<char>(packed >> 8 & 0xFF);
+            to[2] = static_cast<char>(packed >> 16 & 0xFF);
+            to += packed >> 24;
+            i += 2;
+        } else {
+            if (is_half_width_katakana(b))
+                to = put_utf8(to, unicode_of(b));
+            else
+                note_bad(first_bad, i);
             ++i;
-            continue;
         }
-        if (packed == 0) {
-            if (first_bad == std::string_view::npos)
-                first_bad = i;
-            ++i;
-            continue;
-        }
-        to[0] = static_cast<char>(packed & 0xFF);
-        to[1] = static_cast<char>(packed >> 8 & 0xFF);
-        to[2] = static_cast<char>(packed >> 16 & 0xFF);
-        to += packed >> 24;
-        i += length;
     }
     return to;
 }
@@ -96,28 +102,23 @@ char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
             std::memcpy(to, sjis.data() + i, ascii);
             to += ascii;
             i += ascii;
-            continue;
-        }
-        if (is_half_width_katakana(b)) {
-            to[0] = '\x8e';
-            to[1] = static_cast<char>(b);
+        } else if (const unsigned code = pair_at(sjis, i);
+                   code != 0 && (tables::pair_class[code] & tables::pair_in_jis)) {
+            const unsigned euc = tables::double_to_euc[tables::double_index(code)];
+            to[0] = static_cast<char>(euc >> 8);
+            to[1] = static_cast<char>(euc & 0xFF);
             to += 2;
+            i += 2;
+        } else {
+            if (is_half_width_katakana(b)) {
+                to[0] = '\x8e';
+                to[1] = static_cast<char>(b);
+                to += 2;
+            } else {
+                note_bad(first_bad, i);
+            }
             ++i;
-            continue;
         }
-        const unsigned euc = is_sjis_lead(b) && i + 1 < n && is_sjis_trail(at(sjis, i + 1))
-                                 ? tables::double_to_euc[tables::double_index(b << 8 | at(sjis, i + 1))]
-                                 : 0;
-        if (euc == 0) {
-            if (first_bad == std::string_view::npos)
-                first_bad = i;
-            ++i;
-            continue;
-        }
-        to[0] = static_cast<char>(euc >> 8 & 0xFF);
-        to[1] = static_cast<char>(euc & 0xFF);
-        to += 2;
-        i += 2;
     }
     return to;
 }
@@ -149,31 +150,45 @@ char *encoder::switch_to(shift s, char *to)
     return to + 3;
 }
 
+std::size_t encoder::room_for(std::size_t n) const { return n * growth(to_) + 4; }
+
 std::size_t encoder::encode(std::string_view sjis, std::string &out)
 {
-    std::size_t first_bad = std::string_view::npos;
-    if (to_ == encoding::shift_jis) {
-        out.append(sjis);
-        return first_bad;
-    }
-    const std::size_t needed = sjis.size() * growth(to_) + 4;
+    const std::size_t needed = room_for(sjis.size());
     if (room_size_ < needed) {
         room_ = std::make_unique_for_overwrite<char[]>(needed);
         room_size_ = needed;
     }
-    char *const begin = room_.get();
-    char *to = begin;
-    if (to_ == encoding::utf_8 || to_ == encoding::euc_jp) {
-        to = to_ == encoding::utf_8 ? encode_utf8(sjis, to, first_bad) : encode_euc(sjis, to, first_bad);
-        out.append(begin, static_cast<std::size_t>(to - begin));
-        return first_bad;
+    std::size_t first_bad = std::string_view::npos;
+    const char *end = encode(sjis, room_.get(), first_bad);
+    out.append(room_.get(), static_cast<std::size_t>(end - room_.get()));
+    return first_bad;
+}
+
+char *encoder::encode(std::string_view sjis, char *to, std::size_t &first_bad)
+{
+    switch (to_) {
+    case encoding::shift_jis:
+        std::memcpy(to, sjis.data(), sjis.size());
+        return to + sjis.size();
+    case encoding::utf_8:
+        return encode_utf8(sjis, to, first_bad);
+    case encoding::euc_jp:
+        return encode_euc(sjis, to, first_bad);
+    case encoding::iso_2022_jp:
+        return encode_shifted(sjis, to, first_bad);
     }
-    const bool jis = to_ == encoding::iso_2022_jp;
+    return to;
+}
+
+// ISO-2022-JP: the characters of each set between the escapes that
+// switch to it.
+char *encoder::encode_shifted(std::string_view sjis, char *to, std::size_t &first_bad)
+{
     for (std::size_t i = 0; i < sjis.size();) {
         const std::size_t ascii = ascii_run(sjis.data() + i, sjis.size() - i);
         if (ascii > 0) {
-            if (jis)
-                to = switch_to(shift::ascii, to);
+            to = switch_to(shift::ascii, to);
             std::memcpy(to, sjis.data() + i, ascii);
             to += ascii;
             i += ascii;
@@ -181,42 +196,24 @@ std::size_t encoder::encode(std::string_view sjis, std::string &out)
         }
         const unsigned b = at(sjis, i);
         if (is_half_width_katakana(b)) {
-            if (to_ == encoding::utf_8) {
-                to = put_utf8(to, unicode_of(b));
-            } else if (jis) {
-                to = switch_to(shift::katakana, to);
-                *to++ = static_cast<char>(b - 0x80);
-            } else {
-                *to++ = '\x8e';
-                *to++ = static_cast<char>(b);
-            }
+            to = switch_to(shift::katakana, to);
+            *to++ = static_cast<char>(b - 0x80);
             ++i;
             continue;
         }
         const unsigned code = i + 1 < sjis.size() ? b << 8 | at(sjis, i + 1) : 0;
-        const std::uint32_t cp = unicode_of(code);
-        const std::size_t index = cp != 0 ? tables::double_index(code) : 0;
-        if (cp != 0 && to_ == encoding::utf_8) {
-            to = put_utf8(to, cp);
-        } else if (cp != 0 && to_ == encoding::euc_jp && tables::double_to_euc[index] != 0) {
-            const unsigned euc = tables::double_to_euc[index];
-            *to++ = static_cast<char>(euc >> 8 & 0xFF);
-            *to++ = static_cast<char>(euc & 0xFF);
-        } else if (cp != 0 && jis && tables::jis_form[index] != 0) {
-            const unsigned row_cell = sjis_to_jis(tables::jis_form[index]);
-            to = switch_to(shift::kanji, to);
-            *to++ = static_cast<char>(row_cell >> 8);
-            *to++ = static_cast<char>(row_cell & 0xFF);
-        } else {
-            if (first_bad == std::string_view::npos)
-                first_bad = i;
+        if (unicode_of(code) == 0 || tables::jis_form[tables::double_index(code)] == 0) {
+            note_bad(first_bad, i);
             ++i;
             continue;
         }
+        const unsigned row_cell = sjis_to_jis(tables::jis_form[tables::double_index(code)]);
+        to = switch_to(shift::kanji, to);
+        *to++ = static_cast<char>(row_cell >> 8);
+        *to++ = static_cast<char>(row_cell & 0xFF);
         i += 2;
     }
-    out.append(begin, static_cast<std::size_t>(to - begin));
-    return first_bad;
+    return to;
 }
 
 void encoder::finish(std::string &out)

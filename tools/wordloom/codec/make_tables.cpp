@@ -24,6 +24,10 @@ using codec::tables::euc_first;
 using codec::tables::euc_index;
 using codec::tables::euc_last;
 using codec::tables::euc_size;
+using codec::tables::first_lead;
+using codec::tables::first_trail;
+using codec::tables::last_lead;
+using codec::tables::last_trail;
 
 class converter {
 public:
@@ -200,6 +204,15 @@ int main(int argc, char **argv)
             if (const unsigned code = jis_to_sjis(high & 0x7F, low & 0x7F); double_to_unicode[double_index(code)] != 0)
                 euc_pair_to_sjis[euc_index(high, low)] = static_cast<std::uint16_t>(code);
 
+    std::vector<std::uint8_t> pair_class(0x10000);
+    for (unsigned lead = first_lead; lead <= last_lead; ++lead)
+        for (unsigned trail = first_trail; trail <= last_trail; ++trail) {
+            const std::size_t index = double_index(lead << 8 | trail);
+            if (double_to_unicode[index] != 0)
+                pair_class[lead << 8 | trail] = static_cast<std::uint8_t>(
+                    codec::tables::pair_in_cp932 | (jis_form[index] != 0 ? codec::tables::pair_in_jis : 0));
+        }
+
     std::FILE *out = std::fopen(argv[1], "w");
     if (out == nullptr) {
         std::perror(argv[1]);
@@ -214,6 +227,7 @@ int main(int argc, char **argv)
     write_array(out, "std::uint16_t", "jis_form", jis_form);
     write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
     write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);
+    write_array(out, "std::uint8_t", "pair_class", pair_class);
     std::fprintf(out, "}  // namespace codec::tables\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -51,4 +51,12 @@ extern const std::uint16_t unicode_to_sjis[0x10000];
 // cell.
 extern const std::uint16_t euc_pair_to_sjis[euc_size];
 
+// Any two bytes, first * 256 + second, to what they are as a double-byte
+// character: 0 for none of code page 932, else pair_in_cp932, with
+// pair_in_jis when EUC-JP and ISO-2022-JP hold it too.  One look-up
+// answers what the lead and second byte ranges and the tables above
+// answer together.
+constexpr std::uint8_t pair_in_cp932 = 1, pair_in_jis = 2;
+extern const std::uint8_t pair_class[0x10000];
+
 }  // namespace codec::tables
