@@ -19,17 +19,20 @@ namespace {
 
 constexpr bool is_euc_byte(unsigned b) { return in(b, 0xA1, 0xFE); }
 
+constexpr std::string_view not_cp932 = "not a character of code page 932";
+
 }  // namespace
 
-decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
+decoded decoder::decode_euc(std::string_view text, bool last, char *&out)
 {
-    // The text is already copied at `to` (decode puts it there).  The
+    // The text is already copied at `out` (decode puts it there).  The
     // library converts it in place, one call for each stretch up to a NUL
     // byte; then one walk over the input tells each converted pair it
     // keeps from the sequences the tool reads itself, which it writes over
     // the library's result, the output moving behind the input where those
     // are shorter.
     const std::size_t n = text.size();
+    char *const to = out;
     for (std::size_t start = 0; start < n;) {
         library_.euc2sjis(to + start);
         const void *nul = std::memchr(text.data() + start, '\0', n - start);
@@ -37,7 +40,6 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
             break;
         start = static_cast<std::size_t>(static_cast<const char *>(nul) - text.data()) + 1;
     }
-    const char *converted = to;
     std::size_t w = 0;
     std::size_t i = 0;
     while (i < n) {
@@ -53,18 +55,16 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
         const std::size_t left = n - i;
         const auto next = [&](std::size_t k) { return k < left ? at(text, i + k) : 0u; };
         if (is_euc_byte(b) && is_euc_byte(next(1))) {
-            const unsigned code =
-                static_cast<unsigned char>(converted[i]) << 8 | static_cast<unsigned char>(converted[i + 1]);
-            if (tables::double_to_unicode[tables::double_index(code)] == 0) {
-                to += w;
-                return {i, fault{i, 2, "not a character of code page 932"}};
+            const unsigned code = static_cast<unsigned char>(to[i]) << 8 | static_cast<unsigned char>(to[i + 1]);
+            if (!holds_pair(code)) {
+                out += w;
+                return {i, fault{i, 2, tables::pair_class[code] == 0 ? not_cp932 : target_lacks()}};
             }
-            if (!target_holds(code)) {
-                to += w;
-                return {i, fault{i, 2, target_lacks()}};
+            // In place until the first half-width katakana.
+            if (w != i) {
+                to[w] = to[i];
+                to[w + 1] = to[i + 1];
             }
-            to[w] = converted[i];
-            to[w + 1] = converted[i + 1];
             w += 2;
             i += 2;
             continue;
@@ -78,12 +78,12 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&to)
             i += 2;
             continue;
         }
-        to += w;
+        out += w;
         if (b == 0x8F && left >= 3 && is_euc_byte(next(1)) && is_euc_byte(next(2)))
             return {i, fault{i, 3, "a JIS X 0212 character, which the tool does not read"}};
         return {i, fault{i, 1, "not EUC-JP"}};
     }
-    to += w;
+    out += w;
     return {i, std::nullopt};
 }
 

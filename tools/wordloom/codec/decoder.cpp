@@ -160,7 +160,7 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
     return {i, stopped};
 }
 
-decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
+decoded decoder::decode_utf8(std::string_view text, bool last, char *&out)
 {
     std::size_t i = 0;
     // A byte order mark says the input is UTF-8; it is no part of the text.
@@ -171,28 +171,35 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
             i = 3;
         at_start_ = false;
     }
-    while (i < text.size()) {
-        const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
-        std::memcpy(to, text.data() + i, ascii);
-        to += ascii;
-        i += ascii;
-        if (i == text.size())
-            break;
+    const std::size_t n = text.size();
+    char *to = out;
+    const auto stop = [&](std::size_t length, std::string_view why) {
+        out = to;
+        return decoded{i, fault{i, length, why}};
+    };
+    while (i < n) {
         const unsigned b = at(text, i);
-        // Three bytes whose second needs no range of its own: most of the
-        // text, kana and kanji alike.
-        if ((in(b, 0xE1, 0xEC) || in(b, 0xEE, 0xEF)) && i + 2 < text.size()) {
-            const unsigned b1 = at(text, i + 1);
-            const unsigned b2 = at(text, i + 2);
-            if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
-                const unsigned code = tables::unicode_to_sjis[(b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)];
-                if (code > 0xFF && target_holds(code)) {
-                    to[0] = static_cast<char>(code >> 8);
-                    to[1] = static_cast<char>(code & 0xFF);
-                    to += 2;
-                    i += 3;
-                    continue;
-                }
+        if (b < 0x80) {
+            const std::size_t ascii = ascii_run(text.data() + i, n - i);
+            std::memcpy(to, text.data() + i, ascii);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
+        // Three bytes that give a double-byte character: most of the text,
+        // kana and kanji alike, tested with as few branches as can be.
+        // Code points below U+0800 (overlong) map to nothing here, and
+        // surrogates to nothing at all.
+        if (i + 2 < n) {
+            const unsigned three = b << 16 | at(text, i + 1) << 8 | at(text, i + 2);
+            const unsigned cp = (three >> 4 & 0xF000) | (three >> 2 & 0x0FC0) | (three & 0x3F);
+            const unsigned code = tables::unicode_to_sjis[cp];
+            if ((three & 0xF0C0C0) == 0xE08080 && cp >= 0x800 && holds_pair(code)) {
+                to[0] = static_cast<char>(code >> 8);
+                to[1] = static_cast<char>(code & 0xFF);
+                to += 2;
+                i += 3;
+                continue;
             }
         }
         const std::size_t length = in(b, 0xC2, 0xDF) ? 2 : in(b, 0xE0, 0xEF) ? 3 : in(b, 0xF0, 0xF4) ? 4 : 0;
@@ -210,20 +217,21 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&to)
         if (have < length && i + have == text.size() && !last)
             break;
         if (length == 0 || have < length)
-            return {i, fault{i, 1, "not UTF-8"}};
+            return stop(1, "not UTF-8");
         std::uint32_t cp = b & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k)
             cp = cp << 6 | (at(text, i + k) & 0x3F);
         const unsigned code = cp <= 0xFFFF ? tables::unicode_to_sjis[cp] : 0;
         if (code == 0)
-            return {i, fault{i, length, "Shift-JIS has no code for it"}};
+            return stop(length, "Shift-JIS has no code for it");
         if (!target_holds(code))
-            return {i, fault{i, length, target_lacks()}};
+            return stop(length, target_lacks());
         if (code > 0xFF)
             *to++ = static_cast<char>(code >> 8);
         *to++ = static_cast<char>(code & 0xFF);
         i += length;
     }
+    out = to;
     return {i, std::nullopt};
 }
 
