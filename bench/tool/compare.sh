@@ -56,6 +56,11 @@ for from in shift-jis euc-jp utf-8; do
         "exec nkf -${nkf_flag[$from]^^} -w text.$from"
 done
 sjis_pattern=$(printf '東京' | iconv -f UTF-8 -t CP932)
+# Written to /dev/null, grep -c (and find -c) stop at the first match, as
+# only the exit status can be seen; through a pipe both count every line.
 row "find -c 東京, UTF-8 (grep -c)" "exec '$tool' find -c 東京 text.utf-8" "exec grep -c 東京 text.utf-8"
 row "find -c 東京, Shift-JIS (grep -c)" "exec '$tool' find -c 東京 text.shift-jis" \
     "LC_ALL=C exec grep -c $sjis_pattern text.shift-jis"
+row "find -c 東京 | cat, UTF-8 (grep -c)" "'$tool' find -c 東京 text.utf-8 | cat" "grep -c 東京 text.utf-8 | cat"
+row "find -c 東京 | cat, Shift-JIS (grep -c)" "'$tool' find -c 東京 text.shift-jis | cat" \
+    "LC_ALL=C grep -c $sjis_pattern text.shift-jis | cat"

@@ -479,6 +479,15 @@ EOF
         status=$?
         [[ $status == 2 ]] || fail "find to a closed output: status $status"
     fi
+    # Written to /dev/null, only the exit status shows: each input is
+    # searched to its first match, and errors still count.
+    for row in "0:-c a $work/text.txt" "1:-c zz $work/text.txt" "2:a $work/text.txt $work/missing.txt" \
+        "0:ab $work/text.txt"; do
+        read -ra words <<<"${row#*:}"
+        "$tool" find "${words[@]}" >/dev/null 2>"$work/err"
+        status=$?
+        [[ $status == "${row%%:*}" ]] || fail "find ${row#*:} to /dev/null: status $status"
+    done
     run "$tool" find -c a "$work/text.txt" - <<<"xa"
     check "-c counts matching lines" 0 <<EOF
 $work/text.txt:2

@@ -15,13 +15,13 @@
 #include "command.h"
 #include "locale_text.h"
 #include "messages.h"
+#include "read_buffer.h"
 #include "text_input.h"
 
 namespace tool {
 
 namespace {
 
-constexpr std::size_t block_size = 1 << 20;
 // The first stretch searched after a match; it doubles while nothing is
 // found, so that a search that measures its text first (bmstrstr) does not
 // measure the rest of the block again for every match.
@@ -40,6 +40,7 @@ struct searcher {
 struct find_options {
     bool count = false;
     bool quiet = false;
+    bool first_match = false;  // each input is searched only to its first match
     bool name_inputs = false;
     bool byte_wise = false;  // --bytes, or no double-byte characters
 };
@@ -62,6 +63,7 @@ public:
     void search_input(const std::string &name, int fd);
     std::uint64_t matched() const { return matched_; }
     bool done() const { return options_.quiet && matched_ > 0; }
+    bool input_done() const { return options_.first_match && input_matches_ > 0; }
 
 private:
     enum class mode { undecided, raw, decoded };
@@ -90,36 +92,6 @@ private:
     std::string sjis_line_;
     char *lines_end_ = nullptr;  // of the lines being searched
     char *next_nul_ = nullptr;   // the first NUL byte not yet passed, or lines_end_
-};
-
-// Bytes read and not yet searched, in room that is cleared only when it
-// grows, not for every block.
-class read_buffer {
-public:
-    char *data() { return room_.data(); }
-    std::size_t size() const { return used_; }
-    std::string_view view() const { return {room_.data(), used_}; }
-    // Reads a block after what is held: what read(2) returned.
-    ssize_t read_more(int fd)
-    {
-        if (room_.size() < used_ + block_size + 1)
-            room_.resize(used_ + block_size + 1);
-        ssize_t got;
-        do
-            got = ::read(fd, room_.data() + used_, block_size);
-        while (got < 0 && errno == EINTR);
-        used_ += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
-        return got;
-    }
-    void drop_front(std::size_t n)
-    {
-        std::memmove(room_.data(), room_.data() + n, used_ - n);
-        used_ -= n;
-    }
-
-private:
-    std::string room_;
-    std::size_t used_ = 0;
 };
 
 void finder::choose_mode(std::string_view block, bool last)
@@ -241,7 +213,7 @@ void finder::search_lines(char *buf, std::size_t end)
             newline != nullptr ? static_cast<std::size_t>(static_cast<const char *>(newline) - base) : end;
         ++matched_;
         ++input_matches_;
-        if (options_.quiet)
+        if (options_.first_match)
             return;
         if (numbering) {
             count_lines_to(start);
@@ -265,7 +237,7 @@ void finder::search_input(const std::string &name, int fd)
     std::uint64_t dropped = 0;
     read_buffer pending;  // read, not yet searched: whole lines and a part of one
     std::string decoded;
-    for (bool last = false; !last && !done();) {
+    for (bool last = false; !last && !input_done();) {
         const ssize_t got = pending.read_more(fd);
         if (got < 0) {
             session_.report(display_name(name) + ": " + std::strerror(errno));
@@ -318,7 +290,7 @@ void finder::search_input(const std::string &name, int fd)
     if (dropped > 0)
         session_.report(display_name(name) + ": dropped " + std::to_string(dropped) +
                         " sequences that could not be converted");
-    if (options_.count && !options_.quiet)
+    if (options_.count && !options_.first_match)
         out_.text((options_.name_inputs ? name + ":" : std::string()) + std::to_string(input_matches_) + "\n");
 }
 
@@ -344,6 +316,10 @@ outcome run_find(session &s, const arguments &args, output &out)
     options.count = args.has("count");
     options.quiet = args.has("quiet");
     options.name_inputs = inputs.size() > 1;
+    // Written to /dev/null, the lines and counts cannot be seen: only the
+    // exit status can, and the first match in each input decides it, as
+    // with grep.
+    options.first_match = options.quiet || out.discarded();
 
     library &lib = s.lib();
     // In the double-byte state the character-wise search keeps a match from

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,14 @@ constexpr std::size_t flush_size = 1 << 18;
 output::output(codec::encoding to, int fd) : encoder_(to), to_(to), fd_(fd) {}
 
 output::~output() = default;
+
+bool output::discarded() const
+{
+    struct stat out {};
+    struct stat null {};
+    return fstat(fd_, &out) == 0 && S_ISCHR(out.st_mode) && stat("/dev/null", &null) == 0 &&
+           out.st_rdev == null.st_rdev;
+}
 
 char *output::room(std::size_t n)
 {

@@ -19,6 +19,9 @@ public:
     output &operator=(const output &) = delete;
 
     codec::encoding encoding() const { return to_; }
+    // Whether what is written goes to /dev/null, where nothing of it can
+    // be seen: a command may then stop once its exit status is known.
+    bool discarded() const;
 
     // Shift-JIS text, written in the output encoding.  Returns the offset
     // of the first byte left out, or npos.

@@ -9,32 +9,17 @@
 #include <cstring>
 
 #include "messages.h"
+#include "read_buffer.h"
 
 namespace tool {
 
 namespace {
-
-constexpr std::size_t block_size = 1 << 20;
 
 // What could not be converted in one input, with -c.
 struct losses {
     std::uint64_t count = 0;
     std::string first;  // "LINE:COLUMN"
 };
-
-bool read_block(int fd, std::string &pending, std::size_t &got, int &error)
-{
-    const std::size_t old = pending.size();
-    pending.resize(old + block_size);
-    ssize_t n;
-    do
-        n = ::read(fd, pending.data() + old, block_size);
-    while (n < 0 && errno == EINTR);
-    error = n < 0 ? errno : 0;
-    got = n > 0 ? static_cast<std::size_t>(n) : 0;
-    pending.resize(old + got);
-    return n > 0;
-}
 
 }  // namespace
 
@@ -102,7 +87,7 @@ void text_reader::read(const std::vector<std::string> &names, text_sink &sink)
 bool text_reader::read_one(const std::string &name, int fd, text_sink &sink, progress &shown)
 {
     decoder_.start();
-    std::string pending;  // read, not yet decoded
+    read_buffer pending;  // read, not yet decoded
     std::string sjis;
     input_position at;
     losses lost;
@@ -114,10 +99,10 @@ bool text_reader::read_one(const std::string &name, int fd, text_sink &sink, pro
                std::string(codec::encoding_name(options_.to));
     };
     for (bool last = false; !last;) {
-        std::size_t got = 0;
-        int error = 0;
-        last = !read_block(fd, pending, got, error);
-        shown.advance(got);
+        const ssize_t got = pending.read_more(fd);
+        const int error = got < 0 ? errno : 0;
+        last = got <= 0;
+        shown.advance(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (error != 0) {
             session_.report(display_name(name) + ": " + std::strerror(error));
             whole = false;
@@ -125,13 +110,13 @@ bool text_reader::read_one(const std::string &name, int fd, text_sink &sink, pro
         std::size_t done = 0;
         for (;;) {
             sjis.clear();
-            const codec::decoded d = decoder_.decode(std::string_view(pending).substr(done), last, sjis);
-            at.pass(std::string_view(pending).substr(done, d.consumed));
+            const codec::decoded d = decoder_.decode(pending.view().substr(done), last, sjis);
+            at.pass(pending.view().substr(done, d.consumed));
             done += d.consumed;
             sink.text(sjis);
             if (!d.stopped)
                 break;
-            const std::string_view bytes = std::string_view(pending).substr(done, d.stopped->length);
+            const std::string_view bytes = pending.view().substr(done, d.stopped->length);
             if (lost.count++ == 0)
                 lost.first = at.line_column();
             if (!options_.skip_invalid) {
@@ -142,7 +127,7 @@ bool text_reader::read_one(const std::string &name, int fd, text_sink &sink, pro
             at.pass(bytes);
             done += bytes.size();
         }
-        pending.erase(0, done);
+        pending.drop_front(done);
         if (error != 0)
             return false;
     }
