@@ -88,7 +88,6 @@ bool text_reader::read_one(const std::string &name, int fd, text_sink &sink, pro
 {
     decoder_.start();
     read_buffer pending;  // read, not yet decoded
-    std::string sjis;
     input_position at;
     losses lost;
     bool whole = true;
@@ -109,11 +108,10 @@ bool text_reader::read_one(const std::string &name, int fd, text_sink &sink, pro
         }
         std::size_t done = 0;
         for (;;) {
-            sjis.clear();
-            const codec::decoded d = decoder_.decode(pending.view().substr(done), last, sjis);
+            const codec::decoded d = decoder_.decode(pending.view().substr(done), last);
             at.pass(pending.view().substr(done, d.consumed));
             done += d.consumed;
-            sink.text(sjis);
+            sink.text(decoder_.output());
             if (!d.stopped)
                 break;
             const std::string_view bytes = pending.view().substr(done, d.stopped->length);

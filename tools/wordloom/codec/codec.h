@@ -58,6 +58,10 @@ public:
     // Throws std::invalid_argument when the input is EUC-JP or ISO-2022-JP
     // and the library's conversion for it was not given.
     decoded decode(std::string_view text, bool last, std::string &out);
+    // The same into the decoder's own room, which output() shows until the
+    // next call: no copy of the text on its way.
+    decoded decode(std::string_view text, bool last);
+    std::string_view output() const { return {buffer_.get(), produced_}; }
 
     // The input's encoding: the one given, or the guess once made.
     std::optional<encoding> source() const { return from_; }
@@ -65,11 +69,16 @@ public:
 private:
     enum class shift { ascii, katakana, kanji, other_single, other_double };
 
+    // Room for n more bytes after what the current call has produced.
+    char *room(std::size_t n);
     decoded decode_piece(std::string_view piece, bool last, char *&to);
     decoded decode_sjis(std::string_view text, bool last, char *&to);
     decoded decode_euc(std::string_view text, bool last, char *&to);
     decoded decode_jis(std::string_view text, bool last, char *&to);
     decoded decode_utf8(std::string_view text, bool last, char *&to);
+    // Whether every double-byte character of a converted stretch is one
+    // that the output encoding holds.
+    bool holds_all_pairs(const char *sjis, std::size_t length) const;
     std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
     // Whether the output encoding holds a character of code page 932.
     // EUC-JP and ISO-2022-JP lack only the user-defined area and what has
@@ -102,6 +111,9 @@ private:
     std::size_t piece_ = first_piece;
     bool at_start_ = true;
     shift shift_ = shift::ascii;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t produced_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 // Writes code page 932 Shift-JIS in one encoding.

@@ -4,6 +4,7 @@
 // Roman as ASCII (as code page 932 does) and ESC ( I runs as half-width
 // katakana.  A run in another character set (ESC $ ( D for JIS X 0212, ...)
 // cannot be converted: its escape and each of its characters is a fault.
+#include <cstdint>
 #include <cstring>
 
 #include "bytes.h"
@@ -21,26 +22,86 @@ constexpr bool is_jis_byte(unsigned b) { return in(b, 0x21, 0x7E); }
 
 constexpr std::string_view other_set = "a character of another character set";
 
+// How many bytes from p on are 0x21..0x7E, a word at a time: the bytes of
+// a run of pairs.
+std::size_t jis_bytes(const char *p, std::size_t n)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t high_bits = ones * 0x80;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        // With no high bit set, a byte plus 0x5F sets it from 0x21 up, and
+        // a byte plus 1 sets it only for 0x7F; neither carries.
+        if ((word & high_bits) != 0 || ((word + ones * 0x5F) & ~(word + ones) & high_bits) != high_bits)
+            break;
+    }
+    while (i < n && is_jis_byte(static_cast<unsigned char>(p[i])))
+        ++i;
+    return i;
+}
+
+bool starts_run(std::string_view text, std::size_t k)
+{
+    return k + 3 <= text.size() && at(text, k) == escape && text[k + 1] == '$' &&
+           (text[k + 2] == 'B' || text[k + 2] == '@');
+}
+
+bool ends_run(std::string_view text, std::size_t k)
+{
+    return k + 3 <= text.size() && at(text, k) == escape && text[k + 1] == '(' &&
+           (text[k + 2] == 'B' || text[k + 2] == 'J');
+}
+
+// A stretch of text from i, in ASCII, that jis2sjis converts as the tool
+// reads it: ASCII without NUL and runs of pairs that open with ESC $ B or
+// ESC $ @ and close with ESC ( B or ESC ( J, ending in ASCII.  Returns its
+// end and the number of escapes in it.
+std::size_t whole_stretch(std::string_view text, std::size_t i, std::size_t &escapes)
+{
+    const std::size_t n = text.size();
+    escapes = 0;
+    for (std::size_t k = i;;) {
+        while (k < n && in(at(text, k), 0x01, 0x7F) && at(text, k) != escape)
+            ++k;
+        if (!starts_run(text, k))
+            return k;
+        std::size_t r = k + 3 + jis_bytes(text.data() + k + 3, n - k - 3) / 2 * 2;
+        if (r == k + 3 || !ends_run(text, r))
+            return k;
+        escapes += 2;
+        k = r + 3;
+    }
+}
+
 }  // namespace
 
-std::optional<fault> decoder::check_run(std::size_t begin, const char *converted, std::size_t length) const
+bool decoder::holds_all_pairs(const char *sjis, std::size_t length) const
 {
-    // Pairs become pairs in place, so the converted run lines up with the
-    // input; a lead byte of the result marks a pair.
     for (std::size_t k = 0; k < length;) {
-        const unsigned lead = static_cast<unsigned char>(converted[k]);
-        if (lead < 0x80) {
+        const unsigned b = static_cast<unsigned char>(sjis[k]);
+        if (b < 0x80) {
             ++k;
             continue;
         }
-        // euc2sjis and jis2sjis make a valid Shift-JIS pair of every pair
-        // of the run.
-        const unsigned code = lead << 8 | static_cast<unsigned char>(converted[k + 1]);
-        if (tables::double_to_unicode[tables::double_index(code)] == 0)
-            return fault{begin + k, 2, "not a character of code page 932"};
-        if (!target_holds(code))
-            return fault{begin + k, 2, target_lacks()};
+        if (k + 1 == length || !holds_pair(b << 8 | static_cast<unsigned char>(sjis[k + 1])))
+            return false;
         k += 2;
+    }
+    return true;
+}
+
+std::optional<fault> decoder::check_run(std::size_t begin, const char *converted, std::size_t length) const
+{
+    // jis2sjis makes a valid Shift-JIS pair of every pair of the run, in
+    // place, so the converted run lines up with the input.
+    for (std::size_t k = 0; k + 1 < length; k += 2) {
+        const unsigned code =
+            static_cast<unsigned char>(converted[k]) << 8 | static_cast<unsigned char>(converted[k + 1]);
+        if (!holds_pair(code))
+            return fault{begin + k, 2,
+                         tables::pair_class[code] == 0 ? "not a character of code page 932" : target_lacks()};
     }
     return std::nullopt;
 }
@@ -49,7 +110,29 @@ decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
+    // Text up to here has shown a fault in a stretch handed over whole: it
+    // goes a run at a time, to find where.
+    std::size_t one_run_at_a_time = 0;
     while (i < n) {
+        if (shift_ == shift::ascii && i >= one_run_at_a_time) {
+            // Most text: ASCII and closed runs, which the library converts
+            // in one call for many runs.
+            std::size_t escapes = 0;
+            const std::size_t end = whole_stretch(text, i, escapes);
+            if (escapes > 0) {
+                const std::size_t length = end - i;
+                std::memcpy(to, text.data() + i, length);
+                to[length] = '\0';
+                library_.jis2sjis(to);
+                const std::size_t converted = length - 3 * escapes;
+                if (holds_all_pairs(to, converted)) {
+                    to += converted;
+                    i = end;
+                    continue;
+                }
+                one_run_at_a_time = end;
+            }
+        }
         if (shift_ == shift::ascii) {
             // The escape first: a text without 8-bit bytes would otherwise
             // be measured to its end again for every escape in it.

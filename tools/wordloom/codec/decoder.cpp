@@ -46,6 +46,27 @@ bool decoder::jis_holds(unsigned code) { return tables::jis_form[tables::double_
 
 decoded decoder::decode(std::string_view text, bool last, std::string &out)
 {
+    const decoded result = decode(text, last);
+    out.append(output());
+    return result;
+}
+
+char *decoder::room(std::size_t n)
+{
+    if (produced_ + n > capacity_) {
+        const std::size_t grown = std::max(produced_ + n, capacity_ * 2);
+        auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+        if (produced_ > 0)
+            std::memcpy(bigger.get(), buffer_.get(), produced_);
+        buffer_ = std::move(bigger);
+        capacity_ = grown;
+    }
+    return buffer_.get() + produced_;
+}
+
+decoded decoder::decode(std::string_view text, bool last)
+{
+    produced_ = 0;
     decoded result{0, std::nullopt};
     if (!from_) {
         // ASCII reads the same in all four, so the guess waits for the
@@ -54,7 +75,8 @@ decoded decoder::decode(std::string_view text, bool last, std::string &out)
         for (; i < text.size() && at(text, i) < 0x80; ++i)
             if (at(text, i) == 0x1B && i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '('))
                 break;
-        out.append(text.substr(0, i));
+        std::memcpy(room(i), text.data(), i);
+        produced_ += i;
         result.consumed = i;
         if (i < text.size() && (last || text.size() - i >= 4))
             from_ = guess(text.substr(i, guess_window)).value_or(encoding::shift_jis);
@@ -67,18 +89,20 @@ decoded decoder::decode(std::string_view text, bool last, std::string &out)
         (from_ == encoding::iso_2022_jp && library_.jis2sjis == nullptr))
         throw std::invalid_argument("the library's conversion from " + std::string(encoding_name(*from_)) +
                                     " is missing");
-    // A piece at a time: each is copied into the output to be converted
-    // there, so a text full of faults, handed over again after each, is
-    // copied a short piece per fault, not to its end.
+    // A piece at a time, so that a text full of faults, handed over again
+    // after each, is walked a short piece per fault, not to its end.
     while (!text.empty()) {
         const std::string_view piece = text.substr(0, piece_);
         const bool whole_text = piece.size() == text.size();
-        const std::size_t old = out.size();
-        out.append(piece);
-        out.append(slack, '\0');
-        char *to = out.data() + old;
+        char *to = room(piece.size() + slack);
+        // EUC-JP is converted in place by the library, which ends its
+        // strings at NUL.
+        if (from_ == encoding::euc_jp) {
+            std::memcpy(to, piece.data(), piece.size());
+            to[piece.size()] = '\0';
+        }
         decoded rest = decode_piece(piece, last && whole_text, to);
-        out.resize(static_cast<std::size_t>(to - out.data()));
+        produced_ = static_cast<std::size_t>(to - buffer_.get());
         if (rest.stopped) {
             rest.stopped->offset += result.consumed;
             result.consumed += rest.consumed;
