@@ -75,8 +75,10 @@ decoded decoder::decode(std::string_view text, bool last)
         for (; i < text.size() && at(text, i) < 0x80; ++i)
             if (at(text, i) == 0x1B && i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '('))
                 break;
-        std::memcpy(room(i), text.data(), i);
-        produced_ += i;
+        if (i > 0) {
+            std::memcpy(room(i), text.data(), i);
+            produced_ += i;
+        }
         result.consumed = i;
         if (i < text.size() && (last || text.size() - i >= 4))
             from_ = guess(text.substr(i, guess_window)).value_or(encoding::shift_jis);

@@ -44,14 +44,10 @@ char *put_utf8(char *to, std::uint32_t cp)
     return to;
 }
 
-// The double-byte character at i, or 0 when the bytes there are none of
-// code page 932.
+// The two bytes at i as one code, first * 256 + second (0 at the end).
 unsigned pair_at(std::string_view sjis, std::size_t i)
 {
-    if (i + 1 >= sjis.size())
-        return 0;
-    const unsigned code = at(sjis, i) << 8 | at(sjis, i + 1);
-    return tables::pair_class[code] != 0 ? code : 0;
+    return i + 1 < sjis.size() ? at(sjis, i) << 8 | at(sjis, i + 1) : 0;
 }
 
 void note_bad(std::size_t &first_bad, std::size_t i)
@@ -72,8 +68,7 @@ char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
             std::memcpy(to, sjis.data() + i, ascii);
             to += ascii;
             i += ascii;
-        } else if (const unsigned code = pair_at(sjis, i); code != 0) {
-            const std::uint32_t packed = tables::double_to_utf8[tables::double_index(code)];
+        } else if (const std::uint32_t packed = tables::pair_to_utf8[pair_at(sjis, i)]; packed != 0) {
             to[0] = static_cast<char>(packed & 0xFF);
             to[1] = static_cast<char>(packed >> 8 & 0xFF);
             to[2] = static_cast<char>(packed >> 16 & 0xFF);
@@ -102,9 +97,7 @@ char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
             std::memcpy(to, sjis.data() + i, ascii);
             to += ascii;
             i += ascii;
-        } else if (const unsigned code = pair_at(sjis, i);
-                   code != 0 && (tables::pair_class[code] & tables::pair_in_jis)) {
-            const unsigned euc = tables::double_to_euc[tables::double_index(code)];
+        } else if (const unsigned euc = tables::pair_to_euc[pair_at(sjis, i)]; euc != 0) {
             to[0] = static_cast<char>(euc >> 8);
             to[1] = static_cast<char>(euc & 0xFF);
             to += 2;

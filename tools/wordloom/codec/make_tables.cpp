@@ -152,7 +152,7 @@ int main(int argc, char **argv)
             single_to_unicode[b] = static_cast<std::uint16_t>(cp);
 
     std::vector<std::uint16_t> double_to_unicode(double_size);
-    std::vector<std::uint32_t> double_to_utf8(double_size);
+    std::vector<std::uint32_t> pair_to_utf8(0x10000);
     std::map<std::uint32_t, std::vector<unsigned>> codes_of;  // every code of a character
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead)
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
@@ -165,7 +165,7 @@ int main(int argc, char **argv)
             std::uint32_t utf8_packed = static_cast<std::uint32_t>(utf8.size()) << 24;
             for (std::size_t i = 0; i < utf8.size(); ++i)
                 utf8_packed |= static_cast<std::uint32_t>(byte(utf8, i)) << (8 * i);
-            double_to_utf8[double_index(code)] = utf8_packed;
+            pair_to_utf8[code] = utf8_packed;
             codes_of[cp].push_back(code);
         }
 
@@ -194,10 +194,11 @@ int main(int argc, char **argv)
 
     // EUC-JP holds what ISO-2022-JP holds, in the same form: its pairs are
     // the JIS row and cell with the high bits set.
-    std::vector<std::uint16_t> double_to_euc(double_size);
-    for (std::size_t index = 0; index < double_size; ++index)
-        if (jis_form[index] != 0)
-            double_to_euc[index] = static_cast<std::uint16_t>(sjis_to_jis(jis_form[index]) | 0x8080);
+    std::vector<std::uint16_t> pair_to_euc(0x10000);
+    for (unsigned lead = first_lead; lead <= last_lead; ++lead)
+        for (unsigned trail = first_trail; trail <= last_trail; ++trail)
+            if (const unsigned form = jis_form[double_index(lead << 8 | trail)]; form != 0)
+                pair_to_euc[lead << 8 | trail] = static_cast<std::uint16_t>(sjis_to_jis(form) | 0x8080);
     std::vector<std::uint16_t> euc_pair_to_sjis(euc_size);
     for (unsigned high = euc_first; high <= euc_last; ++high)
         for (unsigned low = euc_first; low <= euc_last; ++low)
@@ -222,8 +223,8 @@ int main(int argc, char **argv)
                       "#include <cstdint>\n\nnamespace codec::tables {\n\n");
     write_array(out, "std::uint16_t", "single_to_unicode", single_to_unicode);
     write_array(out, "std::uint16_t", "double_to_unicode", double_to_unicode);
-    write_array(out, "std::uint16_t", "double_to_euc", double_to_euc);
-    write_array(out, "std::uint32_t", "double_to_utf8", double_to_utf8);
+    write_array(out, "std::uint16_t", "pair_to_euc", pair_to_euc);
+    write_array(out, "std::uint32_t", "pair_to_utf8", pair_to_utf8);
     write_array(out, "std::uint16_t", "jis_form", jis_form);
     write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
     write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);

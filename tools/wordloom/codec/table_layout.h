@@ -36,12 +36,15 @@ constexpr std::uint16_t none16 = 0xFFFF;
 extern const std::uint16_t single_to_unicode[256];
 // Double-byte codes (double_index) to Unicode.
 extern const std::uint16_t double_to_unicode[double_size];
-// Double-byte codes to their UTF-8 bytes: the length in the top byte, the
-// bytes from the lowest byte up.
-extern const std::uint32_t double_to_utf8[double_size];
-// Double-byte codes to their EUC-JP pair, 0xHHLL: that of the code
-// itself or, for an IBM extension, of its twin with a lead up to 0xEF.
-extern const std::uint16_t double_to_euc[double_size];
+// Any two bytes, first * 256 + second, that are a double-byte character
+// of code page 932 to its UTF-8 bytes: the length in the top byte, the
+// bytes from the lowest byte up; 0 for bytes that are none.  Indexed by
+// the bytes themselves, so that the encoder needs no other test.
+extern const std::uint32_t pair_to_utf8[0x10000];
+// The same to the character's EUC-JP pair, 0xHHLL: that of the code itself
+// or, for an IBM extension, of its twin with a lead up to 0xEF; 0 where
+// EUC-JP has none.
+extern const std::uint16_t pair_to_euc[0x10000];
 // Double-byte codes to the code ISO-2022-JP writes for the character: the
 // code itself or its twin with a lead up to 0xEF.
 extern const std::uint16_t jis_form[double_size];
