@@ -1,7 +1,9 @@
 // Bytes read from an input and not yet used, in room that is never
-// cleared.  The blocks read start small and double, so that a command
-// that stops early (find -q) or a short input touches little memory, and
-// a long input is read in large blocks.
+// cleared.  Blocks of 64 KiB keep what one block becomes on its way out
+// (decoded, then encoded) in the processor's second-level cache, and the
+// pages of every buffer are touched once and then reused: with blocks of
+// 1 MiB a conversion ran half as fast again, its copies going to memory
+// and its buffers faulting in page by page.
 #pragma once
 
 #include <unistd.h>
@@ -17,23 +19,21 @@ namespace tool {
 
 class read_buffer {
 public:
-    static constexpr std::size_t first_block = 1 << 16;
-    static constexpr std::size_t block_size = 1 << 20;
+    static constexpr std::size_t block_size = 1 << 16;
 
     char *data() { return room_.get(); }
     std::size_t size() const { return used_; }
     std::string_view view() const { return {room_.get(), used_}; }
 
-    // Reads the next block after what is held, with one writable byte to
+    // Reads a block after what is held, with one writable byte to
     // spare after it: what read(2) returned.
     ssize_t read_more(int fd)
     {
-        reserve(used_ + next_block_ + 1);
+        reserve(used_ + block_size + 1);
         ssize_t got;
         do
-            got = ::read(fd, room_.get() + used_, next_block_);
+            got = ::read(fd, room_.get() + used_, block_size);
         while (got < 0 && errno == EINTR);
-        next_block_ = std::min(next_block_ * 2, block_size);
         used_ += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
         return got;
     }
@@ -60,7 +60,6 @@ private:
     std::unique_ptr<char[]> room_;
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
-    std::size_t next_block_ = first_block;
 };
 
 }  // namespace tool
