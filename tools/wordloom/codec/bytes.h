@@ -62,4 +62,14 @@ inline std::size_t ascii_run(const char *p, std::size_t n)
     return i;
 }
 
+// Copies the run of bytes below 0x80 that starts at text[i] to `to`, and
+// moves both past it.
+inline void copy_ascii_run(std::string_view text, std::size_t &i, char *&to)
+{
+    const std::size_t ascii = ascii_run(text.data() + i, text.size() - i);
+    std::memcpy(to, text.data() + i, ascii);
+    to += ascii;
+    i += ascii;
+}
+
 }  // namespace codec::bytes

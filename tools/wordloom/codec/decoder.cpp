@@ -206,10 +206,7 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&out)
     while (i < n) {
         const unsigned b = at(text, i);
         if (b < 0x80) {
-            const std::size_t ascii = ascii_run(text.data() + i, n - i);
-            std::memcpy(to, text.data() + i, ascii);
-            to += ascii;
-            i += ascii;
+            copy_ascii_run(text, i, to);
             continue;
         }
         // Three bytes that give a double-byte character: most of the text,

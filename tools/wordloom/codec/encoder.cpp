@@ -64,10 +64,7 @@ char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
     for (std::size_t i = 0; i < n;) {
         const unsigned b = at(sjis, i);
         if (b < 0x80) {
-            const std::size_t ascii = ascii_run(sjis.data() + i, n - i);
-            std::memcpy(to, sjis.data() + i, ascii);
-            to += ascii;
-            i += ascii;
+            copy_ascii_run(sjis, i, to);
         } else if (const std::uint32_t packed = tables::pair_to_utf8[pair_at(sjis, i)]; packed != 0) {
             to[0] = static_cast<char>(packed & 0xFF);
             to[1] = static_cast<char>(packed >> 8 & 0xFF);
@@ -93,10 +90,7 @@ char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
     for (std::size_t i = 0; i < n;) {
         const unsigned b = at(sjis, i);
         if (b < 0x80) {
-            const std::size_t ascii = ascii_run(sjis.data() + i, n - i);
-            std::memcpy(to, sjis.data() + i, ascii);
-            to += ascii;
-            i += ascii;
+            copy_ascii_run(sjis, i, to);
         } else if (const unsigned euc = tables::pair_to_euc[pair_at(sjis, i)]; euc != 0) {
             to[0] = static_cast<char>(euc >> 8);
             to[1] = static_cast<char>(euc & 0xFF);
