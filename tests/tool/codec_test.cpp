@@ -281,6 +281,31 @@ TEST(CodecTest, Faults)
         {"a lead byte before a line end", encoding::shift_jis, encoding::utf_8, "\x82\n", false, "", {0}},
         {"user-defined in ISO-2022-JP", encoding::shift_jis, encoding::iso_2022_jp, "x\xf0\x40", false, "x", {1}},
         {"faults in a row, skipped", encoding::euc_jp, encoding::utf_8, "\x80\x80x\x8f\xb0\xa1", true, "x", {0, 1, 3}},
+        // Runs of pairs between ASCII are converted many at a time; a fault
+        // in a later run is still found where it is.
+        {"a pair code page 932 lacks in the second run",
+         encoding::iso_2022_jp,
+         encoding::shift_jis,
+         "ab\x1b$B0!\x1b(Bcd\x1b$B0!)!\x1b(Bef",
+         false,
+         "ab\x88\x9f"
+         "cd\x88\x9f",
+         {17}},
+        {"and skipped",
+         encoding::iso_2022_jp,
+         encoding::shift_jis,
+         "a\x1b$B0!)!0!\x1b(Bb",
+         true,
+         "a\x88\x9f\x88\x9f"
+         "b",
+         {6}},
+        {"a Shift-JIS pair code page 932 lacks after good ones",
+         encoding::shift_jis,
+         encoding::utf_8,
+         "x\x81\x40y\x88\x9f\x85\x40",
+         false,
+         "x\xe3\x80\x80y\xe4\xba\x9c",
+         {6}},
     };
     for (const fault_case &c : cases) {
         SCOPED_TRACE(c.why);
