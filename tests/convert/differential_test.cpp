@@ -47,6 +47,11 @@ TEST(ConvertDifferential, JisAgreesWithTheReference)
     agrees_with_reference<jis2sjis, reference::jis_to_sjis_text>(test::jis_text);
 }
 
+TEST(ConvertDifferential, LongJisRunsAgreeWithTheReference)
+{
+    agrees_with_reference<jis2sjis, reference::jis_to_sjis_text>(test::long_run_jis_text);
+}
+
 // Text that shrinks to a quarter at its end: one pair per run, after a
 // long stretch with many escapes removed.  Whatever the conversion writes
 // ahead of its result has to be overwritten, or put back, by the time the

@@ -58,4 +58,10 @@ TEST(ConvertImplementations, OrdinaryJisAgreesWithTheReference)
                                 test::ordinary_jis_text);
 }
 
+TEST(ConvertImplementations, LongJisRunsAgreeWithTheReference)
+{
+    every_implementation_agrees(wl::jis_implementations(), wl::jis_text_to_sjis, reference::jis_to_sjis_text,
+                                test::long_run_jis_text);
+}
+
 }  // namespace
