@@ -46,6 +46,12 @@ TEST(ConvertImplementations, EucAgreesWithTheReference)
     every_implementation_agrees(wl::euc_implementations(), wl::euc_to_sjis, reference::euc_to_sjis, test::euc_text);
 }
 
+TEST(ConvertImplementations, LongEucRunsAgreeWithTheReference)
+{
+    every_implementation_agrees(wl::euc_implementations(), wl::euc_to_sjis, reference::euc_to_sjis,
+                                test::long_run_euc_text);
+}
+
 TEST(ConvertImplementations, JisAgreesWithTheReference)
 {
     every_implementation_agrees(wl::jis_implementations(), wl::jis_text_to_sjis, reference::jis_to_sjis_text,
