@@ -41,6 +41,12 @@ struct avx2_block {
     static bytes at_least(bytes b, int low) noexcept { return _mm256_cmpeq_epi8(_mm256_max_epu8(b, splat(low)), b); }
     static bytes at_most(bytes b, int high) noexcept { return _mm256_cmpeq_epi8(_mm256_min_epu8(b, splat(high)), b); }
     static bytes halve(bytes b) noexcept { return _mm256_srli_epi16(b, 1); }
+    // Pairs beginning at even places: the lead of each pair's first byte,
+    // and its trail one place on.
+    static bytes pairs_of(bytes lead, bytes trail) noexcept
+    {
+        return _mm256_or_si256(_mm256_and_si256(lead, _mm256_set1_epi16(0xFF)), _mm256_slli_epi16(trail, 8));
+    }
     static std::uint64_t bits_of(bytes b) noexcept { return static_cast<std::uint32_t>(_mm256_movemask_epi8(b)); }
 
     // All-ones bytes where bit k of bits is set.  Each half of the register

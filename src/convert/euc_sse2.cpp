@@ -30,6 +30,12 @@ struct sse2_block {
     // Each byte shifted down a bit; the bit shifted in from the byte above
     // is masked off by the caller.
     static bytes halve(bytes b) noexcept { return _mm_srli_epi16(b, 1); }
+    // Pairs beginning at even places: the lead of each pair's first byte,
+    // and its trail one place on.
+    static bytes pairs_of(bytes lead, bytes trail) noexcept
+    {
+        return _mm_or_si128(_mm_and_si128(lead, _mm_set1_epi16(0xFF)), _mm_slli_epi16(trail, 8));
+    }
     static std::uint64_t bits_of(bytes b) noexcept { return static_cast<unsigned>(_mm_movemask_epi8(b)); }
 
     // All-ones bytes where bit k of bits is set.

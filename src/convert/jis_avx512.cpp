@@ -128,6 +128,24 @@ jis_walk walk_at(const unsigned char *r, unsigned char *w, const block_carry &c)
     return {r, w, in_run, c.after_pair != 0};
 }
 
+// The 32 pairs of a block that lies wholly inside a run, each beginning
+// at an even place, with every byte in the JIS range: nothing to drop and
+// no pair to break, so each byte only needs its converted version.
+WORDLOOM_TARGET_AVX512 __m512i pairs_to_sjis(__m512i text, const byte_table &lead, const byte_table &even_row_trail,
+                                             const byte_table &odd_row_trail) noexcept
+{
+    const std::uint64_t odd_rows = _mm512_test_epi8_mask(text, splat(1)) & even_places;
+    const __m512i trail = _mm512_mask_blend_epi8(odd_rows << 1, even_row_trail[text], odd_row_trail[text]);
+    return _mm512_mask_blend_epi8(even_places, trail, lead[text]);
+}
+
+// Whether all 64 bytes lie in the JIS range, which also leaves no room for
+// an escape or the terminator.
+WORDLOOM_TARGET_AVX512 bool all_in_jis_range(__m512i text) noexcept
+{
+    return _mm512_cmpgt_epu8_mask(_mm512_sub_epi8(text, splat(0x21)), splat(0x5D)) == 0;
+}
+
 }  // namespace
 
 WORDLOOM_TARGET_AVX512 jis_walk jis_blocks_avx512(jis_walk at, const unsigned char *end) noexcept
@@ -207,6 +225,25 @@ WORDLOOM_TARGET_AVX512 jis_walk jis_blocks_avx512(jis_walk at, const unsigned ch
                  last_bit(run),        last_bit(odd_runs),
                  last_bit(seconds),    last_bit(firsts),
                  last_bit(odd),        last_bit(in_range)};
+        // A block that lay wholly inside a run may be the start of a long
+        // one: the blocks after it that hold nothing but pairs are
+        // converted as they stand, with no bit masks to work out and
+        // nothing to pack.  Text whose runs are shorter than a block seldom
+        // gets here, and pays only this test.
+        if (~run == 0) {
+            jis_walk pairs = walk_at(r, w, carry);
+            while (end - pairs.r > block + 2) {
+                const __m512i text_pairs = load(pairs.r);
+                if (!all_in_jis_range(text_pairs))
+                    break;
+                _mm512_storeu_si512(pairs.w, pairs_to_sjis(text_pairs, lead, even_row_trail, odd_row_trail));
+                pairs.r += block;
+                pairs.w += block;
+            }
+            r = pairs.r;
+            w = pairs.w;
+            carry = carry_at(pairs);
+        }
     }
     return walk_at(r, w, carry);
 }

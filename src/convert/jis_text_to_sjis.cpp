@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "convert/jis_avx2.h"
 #include "convert/jis_avx512.h"
 #include "convert/jis_escapes.h"
 #include "convert/jis_sse2.h"
@@ -26,13 +27,13 @@ bool at_terminator(const jis_walk &at) noexcept
 
 jis_walk no_blocks(jis_walk at, const unsigned char *) noexcept { return at; }
 
-// No AVX2 kernel: the SSE2 steps end at escapes, and between the escapes
-// of ordinary text wider blocks gain nothing.  With AVX-512 a step packs
-// the bytes it keeps, and so goes across escapes.
 constexpr jis_implementation implementations[] = {
     {"scalar", isa::scalar, no_blocks},
 #if WORDLOOM_SSE2
     {"sse2", isa::sse2, jis_blocks_sse2},
+#endif
+#if WORDLOOM_AVX2
+    {"avx2", isa::avx2, jis_blocks_avx2},
 #endif
 #if WORDLOOM_AVX512
     {"avx512", isa::avx512, jis_blocks_avx512},

@@ -5,6 +5,7 @@ list(APPEND wordloom_sources
     convert/jis_sse2.cpp
     convert/euc_avx2.cpp
     convert/euc_avx512.cpp
+    convert/jis_avx2.cpp
     convert/jis_avx512.cpp
 )
 # Code that reads the build variant, compiled once per build.

@@ -21,11 +21,12 @@
 #endif
 
 // AVX-512 kernels on 64-bit x86: the byte instructions (BW, VBMI, VBMI2)
-// together with BMI2 and carry-less multiplication, which the kernels use
-// on their 64-bit masks.
+// together with BMI1, BMI2 and carry-less multiplication, which the
+// kernels use on their 64-bit masks: BMI1's and-not keeps the mask
+// arithmetic in general registers.
 #if WORDLOOM_AVX2 && defined(__x86_64__)
 #define WORDLOOM_AVX512 1
-#define WORDLOOM_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi2,pclmul,popcnt")))
+#define WORDLOOM_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,pclmul,popcnt")))
 #else
 #define WORDLOOM_AVX512 0
 #endif

@@ -110,4 +110,47 @@ inline std::string ordinary_jis_text(std::mt19937 &rng, std::size_t length)
     return s;
 }
 
+// EUC-JP in stretches of up to a few hundred valid pairs, as text in
+// nothing but two-byte characters comes: each begins after a word of any
+// length, so its pairs start at both places of a block, and now and then
+// a stray byte (a single lead byte, one outside the pair range, a line
+// end) puts the next pairs a place on, so that the blocks of pairs the
+// kernels convert whole end at every place.
+inline std::string long_run_euc_text(std::mt19937 &rng, std::size_t length)
+{
+    std::string s;
+    while (s.size() < length) {
+        s += pick_bytes(rng, below(rng, 9), "abcdefgh ,.0123");
+        s += bytes_between(rng, 2 * below(rng, 300), 0xA1, 0xFE);
+        if (below(rng, 2) == 0)
+            s += pick_bytes(rng, 1, "\x8e\x8f\x90\xa0\xa1\xfe\xff\x0a");
+    }
+    s.resize(length);
+    return s;
+}
+
+// 7-bit JIS in runs of up to a few hundred pairs, as text in nothing but
+// two-byte characters comes: each run begins after a word of any length,
+// so its pairs start at both places of a block, and now and then holds a
+// byte outside the JIS range, a line end or an escape, or is left open to
+// the terminator, so that the blocks of pairs the kernels convert whole
+// end at every place.
+inline std::string long_run_jis_text(std::mt19937 &rng, std::size_t length)
+{
+    std::string s;
+    while (s.size() < length) {
+        s += pick_bytes(rng, below(rng, 9), "abcdefgh ,.0123");
+        s += below(rng, 2) == 0 ? "\x1b$B" : "\x1b$@";
+        s += bytes_between(rng, 2 * below(rng, 300), 0x21, 0x7E);
+        if (below(rng, 3) == 0) {
+            s += pick_bytes(rng, 1, "\x20\x7f\x0a\xa1\x1b\x21");
+            s += bytes_between(rng, 2 * below(rng, 100), 0x21, 0x7E);
+        }
+        if (below(rng, 8) != 0)
+            s += below(rng, 2) == 0 ? "\x1b(B" : "\x1b(J";
+    }
+    s.resize(length);
+    return s;
+}
+
 }  // namespace test

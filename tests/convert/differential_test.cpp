@@ -42,9 +42,19 @@ TEST(ConvertDifferential, EucAgreesWithTheReference)
     agrees_with_reference<euc2sjis, reference::euc_to_sjis>(test::euc_text);
 }
 
+TEST(ConvertDifferential, LongEucRunsAgreeWithTheReference)
+{
+    agrees_with_reference<euc2sjis, reference::euc_to_sjis>(test::long_run_euc_text);
+}
+
 TEST(ConvertDifferential, JisAgreesWithTheReference)
 {
     agrees_with_reference<jis2sjis, reference::jis_to_sjis_text>(test::jis_text);
+}
+
+TEST(ConvertDifferential, LongJisRunsAgreeWithTheReference)
+{
+    agrees_with_reference<jis2sjis, reference::jis_to_sjis_text>(test::long_run_jis_text);
 }
 
 // Text that shrinks to a quarter at its end: one pair per run, after a

@@ -46,6 +46,12 @@ TEST(ConvertImplementations, EucAgreesWithTheReference)
     every_implementation_agrees(wl::euc_implementations(), wl::euc_to_sjis, reference::euc_to_sjis, test::euc_text);
 }
 
+TEST(ConvertImplementations, LongEucRunsAgreeWithTheReference)
+{
+    every_implementation_agrees(wl::euc_implementations(), wl::euc_to_sjis, reference::euc_to_sjis,
+                                test::long_run_euc_text);
+}
+
 TEST(ConvertImplementations, JisAgreesWithTheReference)
 {
     every_implementation_agrees(wl::jis_implementations(), wl::jis_text_to_sjis, reference::jis_to_sjis_text,
@@ -56,6 +62,12 @@ TEST(ConvertImplementations, OrdinaryJisAgreesWithTheReference)
 {
     every_implementation_agrees(wl::jis_implementations(), wl::jis_text_to_sjis, reference::jis_to_sjis_text,
                                 test::ordinary_jis_text);
+}
+
+TEST(ConvertImplementations, LongJisRunsAgreeWithTheReference)
+{
+    every_implementation_agrees(wl::jis_implementations(), wl::jis_text_to_sjis, reference::jis_to_sjis_text,
+                                test::long_run_jis_text);
 }
 
 }  // namespace
