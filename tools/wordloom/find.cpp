@@ -372,7 +372,9 @@ character nor ends inside one, so "A" is not found in katakana A (0x83
 Boyer-Moore search (bminitialize, bmstrstr).  Shift-JIS input is searched
 as it is and UTF-8 input in UTF-8 (a UTF-8 character never begins inside
 another); other input is searched in its Shift-JIS form.  Only the lines
-written are converted: -c and -q read nothing else.
+written are converted: -c and -q read nothing else.  Written to /dev/null,
+where only the exit status can be seen, each FILE is read to its first
+match, as grep does.
 )help",
     {find_options_spec},
     run_find,
