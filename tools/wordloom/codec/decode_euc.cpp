@@ -6,6 +6,7 @@
 // The tool itself reads half-width katakana (0x8E and a byte); JIS X 0212
 // (0x8F and a pair) is refused, since writing its characters back would
 // give other bytes.
+#include <cstdint>
 #include <cstring>
 
 #include "bytes.h"
@@ -42,7 +43,19 @@ decoded decoder::decode_euc(std::string_view text, bool last, char *&out)
     }
     std::size_t w = 0;
     std::size_t i = 0;
+    const std::uint8_t needs = pair_needs_;
     while (i < n) {
+        // Until the first half-width katakana the output is where the input
+        // was: a stretch of pairs is only checked.
+        if (w == i) {
+            while (i + 1 < n && is_euc_byte(at(text, i)) && is_euc_byte(at(text, i + 1)) &&
+                   (tables::pair_class[static_cast<unsigned char>(to[i]) << 8 | static_cast<unsigned char>(to[i + 1])] &
+                    needs) == needs)
+                i += 2;
+            w = i;
+            if (i == n)
+                break;
+        }
         const unsigned b = at(text, i);
         if (b < 0x80) {
             const std::size_t ascii = ascii_run(text.data() + i, n - i);

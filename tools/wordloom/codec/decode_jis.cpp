@@ -79,15 +79,14 @@ std::size_t whole_stretch(std::string_view text, std::size_t i, std::size_t &esc
 
 bool decoder::holds_all_pairs(const char *sjis, std::size_t length) const
 {
+    const std::uint8_t needs = pair_needs_;
+    const auto byte = [sjis](std::size_t k) { return static_cast<unsigned char>(sjis[k]); };
     for (std::size_t k = 0; k < length;) {
-        const unsigned b = static_cast<unsigned char>(sjis[k]);
-        if (b < 0x80) {
-            ++k;
-            continue;
-        }
-        if (k + 1 == length || !holds_pair(b << 8 | static_cast<unsigned char>(sjis[k + 1])))
+        while (k + 1 < length && (tables::pair_class[byte(k) << 8 | byte(k + 1)] & needs) == needs)
+            k += 2;
+        if (k < length && byte(k) >= 0x80)
             return false;
-        k += 2;
+        ++k;
     }
     return true;
 }

@@ -148,14 +148,17 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
     const std::size_t n = text.size();
     std::size_t i = checked_ ? 0 : n;
     std::optional<fault> stopped;
+    const std::uint8_t needs = pair_needs_;
     while (i < n) {
+        // A stretch of pairs: one look-up each tells a pair the output
+        // holds from anything else.
+        while (i + 1 < n && (tables::pair_class[at(text, i) << 8 | at(text, i + 1)] & needs) == needs)
+            i += 2;
+        if (i == n)
+            break;
         const unsigned b = at(text, i);
         if (b < 0x80) {
             i += ascii_run(text.data() + i, n - i);
-            continue;
-        }
-        if (i + 1 < n && holds_pair(b << 8 | at(text, i + 1))) {
-            i += 2;
             continue;
         }
         if (!is_sjis_lead(b)) {

@@ -1,6 +1,7 @@
 // Shift-JIS (code page 932) out in each encoding, from the tables: UTF-8
 // as iconv writes it from code page 932, EUC-JP and ISO-2022-JP as the
 // reverse of the library's euc2sjis and jis2sjis.
+#include <bit>
 #include <cstring>
 
 #include "bytes.h"
@@ -56,56 +57,74 @@ void note_bad(std::size_t &first_bad, std::size_t i)
         first_bad = i;
 }
 
+// Writes the UTF-8 of a packed table entry: its bytes from the lowest up.
+// On a little-endian machine one store of all four does it; the fourth
+// byte, the length, is written over by what comes next (the room holds
+// four bytes beyond the most the text can give).
+char *put_packed(char *to, std::uint32_t packed)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, &packed, 4);
+    } else {
+        to[0] = static_cast<char>(packed & 0xFF);
+        to[1] = static_cast<char>(packed >> 8 & 0xFF);
+        to[2] = static_cast<char>(packed >> 16 & 0xFF);
+    }
+    return to + (packed >> 24);
+}
+
 // Shift-JIS to UTF-8, the loop that most conversions spend their time in:
-// each character is one table look-up.  Returns the end of the output.
+// each character is one table look-up, which also tells a pair from
+// anything else (ASCII, half-width katakana, a fault), so that a stretch
+// of pairs needs no other test.  Returns the end of the output.
 char *encode_utf8(std::string_view sjis, char *to, std::size_t &first_bad)
 {
     const std::size_t n = sjis.size();
     for (std::size_t i = 0; i < n;) {
+        for (std::uint32_t packed; i + 1 < n && (packed = tables::pair_to_utf8[pair_at(sjis, i)]) != 0; i += 2)
+            to = put_packed(to, packed);
+        if (i == n)
+            break;
         const unsigned b = at(sjis, i);
         if (b < 0x80) {
             copy_ascii_run(sjis, i, to);
-        } else if (const std::uint32_t packed = tables::pair_to_utf8[pair_at(sjis, i)]; packed != 0) {
-            to[0] = static_cast<char>(packed & 0xFF);
-            to[1] = static_cast<char>(packed >> 8 & 0xFF);
-            to[2] = static_cast<char>(packed >> 16 & 0xFF);
-            to += packed >> 24;
-            i += 2;
-        } else {
-            if (is_half_width_katakana(b))
-                to = put_utf8(to, unicode_of(b));
-            else
-                note_bad(first_bad, i);
-            ++i;
+            continue;
         }
+        if (is_half_width_katakana(b))
+            to = put_utf8(to, unicode_of(b));
+        else
+            note_bad(first_bad, i);
+        ++i;
     }
     return to;
 }
 
-// Shift-JIS to EUC-JP, one table look-up per double-byte character; an
-// IBM extension is written as its twin, as in ISO-2022-JP.
+// Shift-JIS to EUC-JP, one table look-up per double-byte character, as in
+// encode_utf8; an IBM extension is written as its twin, as in ISO-2022-JP.
 char *encode_euc(std::string_view sjis, char *to, std::size_t &first_bad)
 {
     const std::size_t n = sjis.size();
     for (std::size_t i = 0; i < n;) {
-        const unsigned b = at(sjis, i);
-        if (b < 0x80) {
-            copy_ascii_run(sjis, i, to);
-        } else if (const unsigned euc = tables::pair_to_euc[pair_at(sjis, i)]; euc != 0) {
+        for (unsigned euc; i + 1 < n && (euc = tables::pair_to_euc[pair_at(sjis, i)]) != 0; i += 2) {
             to[0] = static_cast<char>(euc >> 8);
             to[1] = static_cast<char>(euc & 0xFF);
             to += 2;
-            i += 2;
-        } else {
-            if (is_half_width_katakana(b)) {
-                to[0] = '\x8e';
-                to[1] = static_cast<char>(b);
-                to += 2;
-            } else {
-                note_bad(first_bad, i);
-            }
-            ++i;
         }
+        if (i == n)
+            break;
+        const unsigned b = at(sjis, i);
+        if (b < 0x80) {
+            copy_ascii_run(sjis, i, to);
+            continue;
+        }
+        if (is_half_width_katakana(b)) {
+            to[0] = '\x8e';
+            to[1] = static_cast<char>(b);
+            to += 2;
+        } else {
+            note_bad(first_bad, i);
+        }
+        ++i;
     }
     return to;
 }
