@@ -206,27 +206,28 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&out)
         out = to;
         return decoded{i, fault{i, length, why}};
     };
+    const std::uint8_t needs = pair_needs_;
     while (i < n) {
+        // Three bytes that give a double-byte character: most of the text,
+        // kana and kanji alike, in a loop of their own with as few tests as
+        // can be.  Code points below U+0800 (overlong) fail the test here,
+        // and surrogates map to nothing at all.
+        for (; i + 2 < n; i += 3) {
+            const unsigned three = at(text, i) << 16 | at(text, i + 1) << 8 | at(text, i + 2);
+            const unsigned cp = (three >> 4 & 0xF000) | (three >> 2 & 0x0FC0) | (three & 0x3F);
+            const unsigned code = tables::unicode_to_sjis[cp];
+            if ((three & 0xF0C0C0) != 0xE08080 || cp < 0x800 || (tables::pair_class[code] & needs) != needs)
+                break;
+            to[0] = static_cast<char>(code >> 8);
+            to[1] = static_cast<char>(code & 0xFF);
+            to += 2;
+        }
+        if (i == n)
+            break;
         const unsigned b = at(text, i);
         if (b < 0x80) {
             copy_ascii_run(text, i, to);
             continue;
-        }
-        // Three bytes that give a double-byte character: most of the text,
-        // kana and kanji alike, tested with as few branches as can be.
-        // Code points below U+0800 (overlong) map to nothing here, and
-        // surrogates to nothing at all.
-        if (i + 2 < n) {
-            const unsigned three = b << 16 | at(text, i + 1) << 8 | at(text, i + 2);
-            const unsigned cp = (three >> 4 & 0xF000) | (three >> 2 & 0x0FC0) | (three & 0x3F);
-            const unsigned code = tables::unicode_to_sjis[cp];
-            if ((three & 0xF0C0C0) == 0xE08080 && cp >= 0x800 && holds_pair(code)) {
-                to[0] = static_cast<char>(code >> 8);
-                to[1] = static_cast<char>(code & 0xFF);
-                to += 2;
-                i += 3;
-                continue;
-            }
         }
         const std::size_t length = in(b, 0xC2, 0xDF) ? 2 : in(b, 0xE0, 0xEF) ? 3 : in(b, 0xF0, 0xF4) ? 4 : 0;
         // The second byte's range rules out overlong forms, surrogates and
