@@ -86,7 +86,7 @@ bool decoder::holds_all_pairs(const char *sjis, std::size_t length) const
             k += 2;
         if (k < length && byte(k) >= 0x80)
             return false;
-        ++k;
+        k += ascii_run(sjis + k, length - k);
     }
     return true;
 }
