@@ -14,12 +14,17 @@ namespace wl {
 namespace {
 
 // The positions from c among 64 whose probe bytes match, as a mask.
-WORDLOOM_TARGET_AVX512 std::uint64_t matches(const probe_scan &s, std::size_t c, __m512i near_byte,
-                                             __m512i far_byte) noexcept
+WORDLOOM_TARGET_AVX512 __mmask64 matches(const probe_scan &s, std::size_t c, __m512i near_byte,
+                                         __m512i far_byte) noexcept
 {
     const __m512i a = _mm512_loadu_si512(s.text + c + s.probes.near);
     const __m512i b = _mm512_loadu_si512(s.text + c + s.probes.far);
-    return _cvtmask64_u64(_mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(a, near_byte), b, far_byte));
+    return _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(a, near_byte), b, far_byte);
+}
+
+WORDLOOM_TARGET_AVX512 scan_result candidate_at(std::size_t c, __mmask64 mask) noexcept
+{
+    return {c + static_cast<std::size_t>(__builtin_ctzll(_cvtmask64_u64(mask))), true};
 }
 
 }  // namespace
@@ -34,13 +39,20 @@ WORDLOOM_TARGET_AVX512 scan_result scan_avx512(const probe_scan &s, std::size_t 
     // on a 64-byte boundary: a load that crosses a cache line costs two.
     // The blocks overlap by less than a block, and a position the first
     // block passed has no candidate.
-    if (const std::uint64_t mask = matches(s, c, near_byte, far_byte); mask != 0)
-        return {c + static_cast<std::size_t>(__builtin_ctzll(mask)), true};
+    if (const __mmask64 mask = matches(s, c, near_byte, far_byte); _cvtmask64_u64(mask) != 0)
+        return candidate_at(c, mask);
     c += 64 - (reinterpret_cast<std::uintptr_t>(s.text + c + s.probes.near) & 63);
-    for (; c + 63 + s.m <= known; c += 64) {
-        const std::uint64_t mask = matches(s, c, near_byte, far_byte);
-        if (mask != 0)
-            return {c + static_cast<std::size_t>(__builtin_ctzll(mask)), true};
+    // Two blocks a step, tested together.
+    for (; c + 127 + s.m <= known; c += 128) {
+        const __mmask64 first = matches(s, c, near_byte, far_byte);
+        const __mmask64 second = matches(s, c + 64, near_byte, far_byte);
+        if (!_kortestz_mask64_u8(first, second))
+            return _cvtmask64_u64(first) != 0 ? candidate_at(c, first) : candidate_at(c + 64, second);
+    }
+    if (c + 63 + s.m <= known) {
+        if (const __mmask64 mask = matches(s, c, near_byte, far_byte); _cvtmask64_u64(mask) != 0)
+            return candidate_at(c, mask);
+        c += 64;
     }
     return {c, false};
 }

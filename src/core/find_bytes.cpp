@@ -264,6 +264,8 @@ std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, 
         if (!found.candidate) {
             if (!whole_block)
                 return no_occurrence;
+            if (test.passes != nullptr)
+                test.passes(test.context, c);
             continue;
         }
         if (std::memcmp(text + c, pattern, m) == 0 && accepted(test, c))
