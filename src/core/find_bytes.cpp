@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "core/block_scan.h"
@@ -60,16 +61,21 @@ constexpr std::array<unsigned char, 256> commonness_table()
 
 constexpr std::array<unsigned char, 256> commonness = commonness_table();
 
+// How many of a pattern's first bytes the probes are chosen from, besides
+// its last byte.
+constexpr std::size_t probe_span = 16;
+
 static_assert(commonness[0x00] == 0 && commonness[0x20] == 255 && commonness['e'] == 245);
 static_assert(commonness['z'] == 200 && commonness['{'] == 90 && commonness[0x80] == 110);
 static_assert(commonness[0x82] == 230 && commonness[0x9F] == 150 && commonness[0xA0] == 110);
 static_assert(commonness[0xFC] == 110 && commonness[0xFD] == 0);
 
 // The text measured ahead: up to which index it is known to lie before
-// the terminator.  The stretches measured start small and double, so a
-// match near the start costs no long measure, and the text measured is
-// never more than twice the text searched; the longest is small enough to
-// be read again from the first-level cache.
+// the terminator.  Each stretch measured is a quarter of the text known,
+// within bounds: a match near the start costs no long measure, the text
+// measured is never more than a quarter more than the text searched (past
+// the first stretch), and the longest stretch is small enough to be read
+// again from the first-level cache.
 constexpr std::size_t first_stretch = 1024;
 constexpr std::size_t longest_stretch = 16 * 1024;
 
@@ -87,7 +93,7 @@ public:
             const std::size_t got = strnlen(reinterpret_cast<const char *>(text_ + known_), want);
             known_ += got;
             ended_ = got < want;
-            stretch_ = std::min(2 * stretch_, longest_stretch);
+            stretch_ = std::clamp(known_ / 4, first_stretch, longest_stretch);
         }
         return index < known_;
     }
@@ -201,24 +207,35 @@ std::size_t two_way(measured_text &measure, const unsigned char *y, const unsign
 
 probe_pair choose_probes(const unsigned char *pattern, std::size_t m) noexcept
 {
+    // Candidates are the pattern's first bytes and its last, so the choice
+    // costs the same for every length: a long pattern's later bytes seldom
+    // hold a rarer byte than its first ones, and a pattern that differs
+    // from the text only at its end still gets that byte.  Each choice is
+    // the largest of a key per candidate, whose low byte is the candidate's
+    // index, so the loops have no branch on the pattern.
+    const std::size_t span = std::min(m, probe_span);
+    const std::size_t candidates = span < m ? span + 1 : span;
+    auto offset = [span, m](std::uint32_t i) { return i < span ? i : m - 1; };
+    auto rarity = [pattern](std::size_t k) { return 255U - commonness[pattern[k]]; };
+
     // The rarest byte, the last of equals (a window's end differs from the
-    // text more often than its start); then the rarest of the other byte
-    // values, the farthest from it of equals.
-    std::size_t first = m - 1;
-    for (std::size_t k = m - 1; k-- > 0;)
-        if (commonness[pattern[k]] < commonness[pattern[first]])
-            first = k;
-    std::size_t second = first == 0 ? m - 1 : 0;
-    auto distance = [first](std::size_t k) { return k > first ? k - first : first - k; };
-    for (std::size_t k = 0; k < m; ++k) {
-        if (k == first || pattern[k] == pattern[first])
-            continue;
-        const bool rarer = commonness[pattern[k]] < commonness[pattern[second]] || pattern[second] == pattern[first];
-        const bool as_rare_farther =
-            commonness[pattern[k]] == commonness[pattern[second]] && distance(k) > distance(second);
-        if (rarer || as_rare_farther)
-            second = k;
+    // text more often than its start).
+    std::uint32_t best = 0;
+    for (std::uint32_t i = 0; i < candidates; ++i)
+        best = std::max(best, rarity(offset(i)) << 8 | i);
+    const std::size_t first = offset(best & 0xFF);
+
+    // Then the rarest of the other byte values, the farthest from it of
+    // equals; a pattern of one byte value takes its other end.
+    best = 0;
+    for (std::uint32_t i = 0; i < candidates; ++i) {
+        const std::size_t k = offset(i);
+        const auto distance =
+            static_cast<std::uint32_t>(std::min<std::size_t>(k > first ? k - first : first - k, 0xFFFF));
+        const std::uint32_t key = rarity(k) << 24 | distance << 8 | i;
+        best = std::max(best, pattern[k] != pattern[first] ? key : 0);
     }
+    const std::size_t second = best != 0 ? offset(best & 0xFF) : first == 0 ? m - 1 : 0;
     return {std::min(first, second), std::max(first, second)};
 }
 
@@ -233,17 +250,24 @@ std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, 
     std::size_t work = 0;
     std::size_t c = 0;
     for (;;) {
-        if (!measure.reaches(c + m - 1))
-            return no_occurrence;
-        // Measure on far enough for a whole block, where the text goes on.
-        measure.reaches(c + m + widest_block);
+        // Measure on far enough for a whole block of windows, where the
+        // text goes on.  The kernel stops where the text known runs short of
+        // a block, and the next stretch is measured before it goes on; only
+        // the windows at the text's end, or those a kernel that does no
+        // blocks left, are looked at one at a time.
+        const bool whole_block = measure.reaches(c + m + widest_block - 2);
         const std::size_t known = measure.known();
         scan_result found = with.scan(scan, c, known);
-        if (!found.candidate)
-            found = scan_bytes(scan, found.position, std::min(known, found.position + m + widest_block));
+        if (!found.candidate && (!whole_block || found.position == c))
+            found = scan_bytes(scan, found.position, known);
         c = found.position;
-        if (!found.candidate)
+        if (!found.candidate) {
+            if (!whole_block)
+                return no_occurrence;
+            if (test.passes != nullptr)
+                test.passes(test.context, c);
             continue;
+        }
         if (std::memcmp(text + c, pattern, m) == 0 && accepted(test, c))
             return c;
         work += m;

@@ -18,10 +18,14 @@ struct probe_pair {
 probe_pair choose_probes(const unsigned char *pattern, std::size_t m) noexcept;
 
 // Says whether an occurrence of the pattern at a text offset counts; asked
-// in increasing order of offset, only where the bytes match.
+// in increasing order of offset, only where the bytes match.  Where passes
+// is set, it is told now and then, in the same order, an offset before
+// which no occurrence begins, so that a test that reads the text before
+// an offset can read it while the search has it at hand.
 struct occurrence_test {
     bool (*accepts)(void *context, std::size_t offset) noexcept;
     void *context;
+    void (*passes)(void *context, std::size_t offset) noexcept = nullptr;
 };
 
 inline constexpr std::size_t no_occurrence = static_cast<std::size_t>(-1);

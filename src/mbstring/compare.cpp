@@ -13,6 +13,7 @@
 #include "core/bytes.h"
 #include "core/casemap.h"
 #include "core/platform.h"
+#include "mbstring/compare_avx2.h"
 #include "mbstring/compare_avx512.h"
 #include "mbstring/compare_sse2.h"
 
@@ -28,6 +29,13 @@ constexpr compare_implementation implementations[] = {
     {"scalar", isa::scalar, no_equal_prefix, false},
 #if WORDLOOM_SSE2
     {"sse2", isa::sse2, equal_prefix_sse2, false},
+#endif
+#if WORDLOOM_AVX2
+    // Measuring both strings and then comparing them 32 bytes a block reads
+    // each string twice, and took longer than the C library's strcasecmp_l
+    // (whose AVX2 version reads each once) on strings equal but for case;
+    // so this kernel only finds where strings that differ part.
+    {"avx2", isa::avx2, equal_prefix_avx2, false},
 #endif
 #if WORDLOOM_AVX512
     // Measuring both strings and comparing them 64 bytes a block beats

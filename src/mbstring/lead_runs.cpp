@@ -10,6 +10,8 @@ namespace wl {
 
 namespace {
 
+constexpr std::size_t short_run = 8;
+
 std::size_t no_blocks(const unsigned char *, std::size_t, std::size_t offset) noexcept { return offset; }
 
 constexpr lead_run_implementation implementations[] = {
@@ -29,7 +31,13 @@ static_assert(well_formed(implementations));
 std::size_t lead_run_start(const unsigned char *s, std::size_t seen, std::size_t offset,
                            const lead_run_implementation &with) noexcept
 {
-    std::size_t k = with.back_over(s, seen, offset);
+    // Runs in text are short: their first bytes are looked at one by one,
+    // and only a longer run goes to the kernel.
+    std::size_t k = offset;
+    for (std::size_t n = 0; n < short_run; ++n, --k)
+        if (k == seen || !sjis_is_lead(s[k - 1]))
+            return k;
+    k = with.back_over(s, seen, k);
     while (k > seen && sjis_is_lead(s[k - 1]))
         --k;
     return k;

@@ -48,6 +48,11 @@ public:
 
     bool at(std::size_t offset) noexcept
     {
+        // Right after a byte that is not a lead byte a character begins.
+        if (offset > seen_ && !sjis_is_lead(s_[offset - 1])) {
+            seen_ = offset;
+            return starts_ = true;
+        }
         const std::size_t run_start = wl::lead_run_start(s_, seen_, offset, kernel_);
         const bool even = (offset - run_start) % 2 == 0;
         starts_ = run_start > seen_ ? even : even == starts_;
@@ -59,6 +64,11 @@ public:
     {
         return static_cast<character_starts *>(self)->at(offset);
     }
+
+    // Crosses the text up to offset while the search has it in the cache,
+    // so that a long run of lead bytes is not read again, from memory, when
+    // an occurrence after it is asked about.
+    static void pass(void *self, std::size_t offset) noexcept { static_cast<character_starts *>(self)->at(offset); }
 
 private:
     const unsigned char *s_;
@@ -94,7 +104,7 @@ char *mbstrstr(const char *s, const char *pattern) noexcept
                 return const_cast<char *>(found);
         }
     }
-    const std::size_t found =
-        wl::find_bytes(text, needle, m, wl::choose_probes(needle, m), {character_starts::test, &starts});
+    const std::size_t found = wl::find_bytes(text, needle, m, wl::choose_probes(needle, m),
+                                             {character_starts::test, &starts, character_starts::pass});
     return found == wl::no_occurrence ? nullptr : const_cast<char *>(s + found);
 }

@@ -3,6 +3,7 @@ list(APPEND wordloom_sources
     mbstring/mbstrlwr.cpp
     mbstring/compare.cpp
     mbstring/compare_sse2.cpp
+    mbstring/compare_avx2.cpp
     mbstring/compare_avx512.cpp
     mbstring/mbstrcmp.cpp
     mbstring/mbstricmp.cpp

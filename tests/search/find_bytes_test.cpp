@@ -94,6 +94,31 @@ TEST(FindBytes, OccurrencesInOrderUnderARule)
     }
 }
 
+// The text is measured in stretches ahead of the filter: an occurrence
+// that lies across the end of a stretch, or ends right at the text's end,
+// is found by every kernel, whatever the pattern's length.
+TEST(FindBytes, OccurrencesAcrossTheStretchesMeasured)
+{
+    const std::string filler = repeat("the quick brown fox ", 2000);
+    for (const std::size_t m : {2, 9, 40, 130}) {
+        const std::string pattern = "Q" + repeat("z", m - 2) + "J";
+        for (const std::size_t end : {1024, 2048, 3072, 5120, 8192, 16384, 38000}) {
+            for (const std::size_t at : {end - m - 1, end - m, end - m / 2, end - 1, end}) {
+                std::string text = filler.substr(0, at) + pattern + filler.substr(0, 200);
+                SCOPED_TRACE("pattern of " + std::to_string(m) + " bytes at " + std::to_string(at));
+                for (const wl::block_scan_implementation &with : wl::block_scan_implementations()) {
+                    EXPECT_EQ(find(text, pattern, {1, 0}, with), static_cast<long>(at)) << with.name;
+                    text.resize(at + m);
+                    EXPECT_EQ(find(text, pattern, {1, 0}, with), static_cast<long>(at)) << with.name << ", at the end";
+                    text.pop_back();
+                    EXPECT_EQ(find(text, pattern, {1, 0}, with), -1) << with.name << ", cut by the end";
+                    text = filler.substr(0, at) + pattern + filler.substr(0, 200);
+                }
+            }
+        }
+    }
+}
+
 TEST(FindBytes, AgreesWithTheLiteralSearchOnRandomText)
 {
     const std::uint32_t seed = test::test_seed(9);
