@@ -76,9 +76,6 @@ private:
     decoded decode_euc(std::string_view text, bool last, char *&to);
     decoded decode_jis(std::string_view text, bool last, char *&to);
     decoded decode_utf8(std::string_view text, bool last, char *&to);
-    // Whether every double-byte character of a converted stretch is one
-    // that the output encoding holds.
-    bool holds_all_pairs(const char *sjis, std::size_t length) const;
     std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
     // Whether the output encoding holds a character of code page 932.
     // EUC-JP and ISO-2022-JP lack only the user-defined area and what has

@@ -54,10 +54,21 @@ bool ends_run(std::string_view text, std::size_t k)
            (text[k + 2] == 'B' || text[k + 2] == 'J');
 }
 
+// Whether code page 932 holds every pair of a run.
+bool run_in_cp932(const char *run, std::size_t length)
+{
+    for (std::size_t k = 0; k + 1 < length; k += 2)
+        if (tables::jis_pair_in_cp932[tables::jis_index(static_cast<unsigned char>(run[k]),
+                                                        static_cast<unsigned char>(run[k + 1]))] == 0)
+            return false;
+    return true;
+}
+
 // A stretch of text from i, in ASCII, that jis2sjis converts as the tool
-// reads it: ASCII without NUL and runs of pairs that open with ESC $ B or
-// ESC $ @ and close with ESC ( B or ESC ( J, ending in ASCII.  Returns its
-// end and the number of escapes in it.
+// reads it, into characters that every output holds: ASCII without NUL and
+// runs of pairs of code page 932 that open with ESC $ B or ESC $ @ and
+// close with ESC ( B or ESC ( J, ending in ASCII.  Returns its end and the
+// number of escapes in it.
 std::size_t whole_stretch(std::string_view text, std::size_t i, std::size_t &escapes)
 {
     const std::size_t n = text.size();
@@ -68,7 +79,7 @@ std::size_t whole_stretch(std::string_view text, std::size_t i, std::size_t &esc
         if (!starts_run(text, k))
             return k;
         std::size_t r = k + 3 + jis_bytes(text.data() + k + 3, n - k - 3) / 2 * 2;
-        if (r == k + 3 || !ends_run(text, r))
+        if (r == k + 3 || !ends_run(text, r) || !run_in_cp932(text.data() + k + 3, r - k - 3))
             return k;
         escapes += 2;
         k = r + 3;
@@ -76,20 +87,6 @@ std::size_t whole_stretch(std::string_view text, std::size_t i, std::size_t &esc
 }
 
 }  // namespace
-
-bool decoder::holds_all_pairs(const char *sjis, std::size_t length) const
-{
-    const std::uint8_t needs = pair_needs_;
-    const auto byte = [sjis](std::size_t k) { return static_cast<unsigned char>(sjis[k]); };
-    for (std::size_t k = 0; k < length;) {
-        while (k + 1 < length && (tables::pair_class[byte(k) << 8 | byte(k + 1)] & needs) == needs)
-            k += 2;
-        if (k < length && byte(k) >= 0x80)
-            return false;
-        k += ascii_run(sjis + k, length - k);
-    }
-    return true;
-}
 
 std::optional<fault> decoder::check_run(std::size_t begin, const char *converted, std::size_t length) const
 {
@@ -109,13 +106,11 @@ decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    // Text up to here has shown a fault in a stretch handed over whole: it
-    // goes a run at a time, to find where.
-    std::size_t one_run_at_a_time = 0;
     while (i < n) {
-        if (shift_ == shift::ascii && i >= one_run_at_a_time) {
+        if (shift_ == shift::ascii) {
             // Most text: ASCII and closed runs, which the library converts
-            // in one call for many runs.
+            // in one call for many runs; a run that the stretch cannot
+            // hold is taken on its own below, where its fault is found.
             std::size_t escapes = 0;
             const std::size_t end = whole_stretch(text, i, escapes);
             if (escapes > 0) {
@@ -123,13 +118,9 @@ decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
                 std::memcpy(to, text.data() + i, length);
                 to[length] = '\0';
                 library_.jis2sjis(to);
-                const std::size_t converted = length - 3 * escapes;
-                if (holds_all_pairs(to, converted)) {
-                    to += converted;
-                    i = end;
-                    continue;
-                }
-                one_run_at_a_time = end;
+                to += length - 3 * escapes;
+                i = end;
+                continue;
             }
         }
         if (shift_ == shift::ascii) {

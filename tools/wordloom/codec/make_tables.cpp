@@ -26,6 +26,10 @@ using codec::tables::euc_last;
 using codec::tables::euc_size;
 using codec::tables::first_lead;
 using codec::tables::first_trail;
+using codec::tables::jis_cells;
+using codec::tables::jis_first;
+using codec::tables::jis_index;
+using codec::tables::jis_last;
 using codec::tables::last_lead;
 using codec::tables::last_trail;
 
@@ -214,6 +218,12 @@ int main(int argc, char **argv)
                     codec::tables::pair_in_cp932 | (jis_form[index] != 0 ? codec::tables::pair_in_jis : 0));
         }
 
+    std::vector<std::uint8_t> jis_pair_in_cp932(jis_cells * jis_cells);
+    for (unsigned row = jis_first; row <= jis_last; ++row)
+        for (unsigned cell = jis_first; cell <= jis_last; ++cell)
+            if (double_to_unicode[double_index(jis_to_sjis(row, cell))] != 0)
+                jis_pair_in_cp932[jis_index(row, cell)] = 1;
+
     std::FILE *out = std::fopen(argv[1], "w");
     if (out == nullptr) {
         std::perror(argv[1]);
@@ -229,6 +239,7 @@ int main(int argc, char **argv)
     write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
     write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);
     write_array(out, "std::uint8_t", "pair_class", pair_class);
+    write_array(out, "std::uint8_t", "jis_pair_in_cp932", jis_pair_in_cp932);
     std::fprintf(out, "}  // namespace codec::tables\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -28,6 +28,15 @@ constexpr std::size_t euc_index(unsigned high, unsigned low)
     return (high - euc_first) * euc_cells + (low - euc_first);
 }
 
+// JIS X 0208 rows and cells, 0x21..0x7E each, as ISO-2022-JP has them.
+constexpr unsigned jis_first = 0x21, jis_last = 0x7E;
+constexpr std::size_t jis_cells = jis_last - jis_first + 1;
+
+constexpr std::size_t jis_index(unsigned row, unsigned cell)
+{
+    return (row - jis_first) * jis_cells + (cell - jis_first);
+}
+
 // A single byte that code page 932 does not hold.
 constexpr std::uint16_t none16 = 0xFFFF;
 
@@ -61,5 +70,9 @@ extern const std::uint16_t euc_pair_to_sjis[euc_size];
 // answer together.
 constexpr std::uint8_t pair_in_cp932 = 1, pair_in_jis = 2;
 extern const std::uint8_t pair_class[0x10000];
+// JIS X 0208 pairs (jis_index) to 1 when code page 932 holds the
+// character, which every output encoding then holds too (its code has a
+// lead below 0xF0), else 0.
+extern const std::uint8_t jis_pair_in_cp932[jis_cells * jis_cells];
 
 }  // namespace codec::tables
