@@ -1,9 +1,9 @@
 // Bytes read from an input and not yet used, in room that is never
 // cleared.  Blocks of 64 KiB keep what one block becomes on its way out
 // (decoded, then encoded) in the processor's second-level cache, and the
-// pages of every buffer are touched once and then reused: with blocks of
-// 1 MiB a conversion ran half as fast again, its copies going to memory
-// and its buffers faulting in page by page.
+// pages of every buffer are touched once and then reused; much larger
+// blocks send those copies to memory and fault their buffers in page by
+// page.
 #pragma once
 
 #include <unistd.h>
