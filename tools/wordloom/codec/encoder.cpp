@@ -173,6 +173,9 @@ std::size_t encoder::encode(std::string_view sjis, std::string &out)
 
 char *encoder::encode(std::string_view sjis, char *to, std::size_t &first_bad)
 {
+    // An empty text may have no bytes at all to point at.
+    if (sjis.empty())
+        return to;
     switch (to_) {
     case encoding::shift_jis:
         std::memcpy(to, sjis.data(), sjis.size());
