@@ -13,23 +13,6 @@ using namespace bytes;
 
 namespace {
 
-// The JIS X 0208 row and cell (high, low) of a Shift-JIS code whose lead is
-// 0x81..0x9F or 0xE0..0xEF: the reverse of the library's arithmetic.
-unsigned sjis_to_jis(unsigned code)
-{
-    unsigned lead = code >> 8;
-    unsigned trail = code & 0xFF;
-    lead -= lead <= 0x9F ? 0x71 : 0xB1;
-    lead = lead * 2 + 1;
-    if (trail >= 0x9F) {
-        trail -= 0x7E;
-        ++lead;
-    } else {
-        trail -= trail >= 0x80 ? 0x20 : 0x1F;
-    }
-    return lead << 8 | trail;
-}
-
 char *put_utf8(char *to, std::uint32_t cp)
 {
     if (cp < 0x80) {
@@ -195,28 +178,26 @@ char *encoder::encode(std::string_view sjis, char *to, std::size_t &first_bad)
 char *encoder::encode_shifted(std::string_view sjis, char *to, std::size_t &first_bad)
 {
     for (std::size_t i = 0; i < sjis.size();) {
-        const std::size_t ascii = ascii_run(sjis.data() + i, sjis.size() - i);
-        if (ascii > 0) {
+        const unsigned b = at(sjis, i);
+        if (b < 0x80) {
             to = switch_to(shift::ascii, to);
-            std::memcpy(to, sjis.data() + i, ascii);
-            to += ascii;
-            i += ascii;
+            copy_ascii_run(sjis, i, to);
             continue;
         }
-        const unsigned b = at(sjis, i);
         if (is_half_width_katakana(b)) {
             to = switch_to(shift::katakana, to);
             *to++ = static_cast<char>(b - 0x80);
             ++i;
             continue;
         }
-        const unsigned code = i + 1 < sjis.size() ? b << 8 | at(sjis, i + 1) : 0;
-        if (unicode_of(code) == 0 || tables::jis_form[tables::double_index(code)] == 0) {
+        // The EUC-JP pair is the JIS row and cell with the high bits set.
+        const unsigned euc = tables::pair_to_euc[pair_at(sjis, i)];
+        if (euc == 0) {
             note_bad(first_bad, i);
             ++i;
             continue;
         }
-        const unsigned row_cell = sjis_to_jis(tables::jis_form[tables::double_index(code)]);
+        const unsigned row_cell = euc & 0x7F7F;
         to = switch_to(shift::kanji, to);
         *to++ = static_cast<char>(row_cell >> 8);
         *to++ = static_cast<char>(row_cell & 0xFF);
