@@ -217,10 +217,14 @@ void check_against_iconv(encoding from, std::string_view text)
 }
 
 // The input in pieces of piece bytes, each in an allocation of its own
-// size, faults skipped, then encoded.
-void check_pieces(std::optional<encoding> from, encoding to, std::string_view text, std::size_t piece)
+// size, faults skipped, then encoded unless the decoder wrote the output
+// encoding itself (direct lets it).
+std::string convert_pieces(std::optional<encoding> from, encoding to, std::string_view text, std::size_t piece,
+                           bool direct)
 {
     codec::decoder decode(from, to, library());
+    if (direct)
+        decode.write_target();
     codec::encoder encode(to);
     std::string pending, sjis, out;
     for (std::size_t fed = 0; fed < text.size() || !pending.empty();) {
@@ -235,7 +239,10 @@ void check_pieces(std::optional<encoding> from, encoding to, std::string_view te
             sjis.clear();
             const codec::decoded d = decode.decode(view.substr(at), last, sjis);
             fuzz::check(d.consumed <= view.size() - at, "the decoder took more than it was given");
-            fuzz::check(encode.encode(sjis, out) == std::string_view::npos, "the encoder left out decoded text");
+            if (decode.writes() == to)
+                out += sjis;
+            else
+                fuzz::check(encode.encode(sjis, out) == std::string_view::npos, "the encoder left out decoded text");
             at += d.consumed;
             if (!d.stopped)
                 break;
@@ -249,6 +256,15 @@ void check_pieces(std::optional<encoding> from, encoding to, std::string_view te
         }
     }
     encode.finish(out);
+    return out;
+}
+
+// The decoder's own ways into the output encoding give what the way
+// through Shift-JIS gives.
+void check_pieces(std::optional<encoding> from, encoding to, std::string_view text, std::size_t piece)
+{
+    fuzz::check(convert_pieces(from, to, text, piece, true) == convert_pieces(from, to, text, piece, false),
+                "written directly vs through Shift-JIS");
 }
 
 }  // namespace

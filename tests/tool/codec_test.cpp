@@ -1,6 +1,7 @@
 // The tool's conversions against iconv, and what they refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -25,11 +26,14 @@ struct converted {
 };
 
 // Decodes input in pieces of the sizes cycled through, as the tool reads
-// blocks, and encodes each piece; skip goes on after a fault.
-converted convert(std::string_view input, encoding from, encoding to, bool skip = false,
-                  std::vector<std::size_t> pieces = {1 << 20})
+// blocks, and encodes each piece; skip goes on after a fault.  direct lets
+// the decoder write the output encoding where it has a way to.
+converted convert_once(std::string_view input, encoding from, encoding to, bool skip,
+                       const std::vector<std::size_t> &pieces, bool direct)
 {
     codec::decoder decode(from, to, library());
+    if (direct)
+        decode.write_target();
     codec::encoder encode(to);
     converted result;
     std::string pending;
@@ -45,7 +49,10 @@ converted convert(std::string_view input, encoding from, encoding to, bool skip 
         for (;;) {
             sjis.clear();
             const codec::decoded d = decode.decode(std::string_view(pending).substr(at), last, sjis);
-            encode.encode(sjis, result.text);
+            if (decode.writes() == to)
+                result.text += sjis;
+            else
+                encode.encode(sjis, result.text);
             at += d.consumed;
             if (!d.stopped)
                 break;
@@ -63,6 +70,24 @@ converted convert(std::string_view input, encoding from, encoding to, bool skip 
     }
     encode.finish(result.text);
     return result;
+}
+
+// The conversion through Shift-JIS, which is also what the decoder gives
+// when it writes the output encoding itself.
+converted convert(std::string_view input, encoding from, encoding to, bool skip = false,
+                  const std::vector<std::size_t> &pieces = {1 << 20})
+{
+    const converted through = convert_once(input, from, to, skip, pieces, false);
+    const converted direct = convert_once(input, from, to, skip, pieces, true);
+    const auto [differs, _] = std::ranges::mismatch(direct.text, through.text);
+    EXPECT_TRUE(direct.text == through.text) << "written directly, differs at byte " << differs - direct.text.begin();
+    EXPECT_EQ(direct.faults.size(), through.faults.size()) << "written directly";
+    for (std::size_t k = 0; k < std::min(direct.faults.size(), through.faults.size()); ++k)
+        EXPECT_TRUE(direct.faults[k].offset == through.faults[k].offset &&
+                    direct.faults[k].length == through.faults[k].length &&
+                    direct.faults[k].why == through.faults[k].why)
+            << "written directly, fault " << k;
+    return through;
 }
 
 std::string utf8_of(char32_t cp)
@@ -210,6 +235,35 @@ TEST(CodecTest, EucPairsWriteBackAsRead)
             EXPECT_EQ(convert(again.text, encoding::euc_jp, encoding::utf_8).text, utf8.text)
                 << std::hex << high << low;
         }
+}
+
+// The decoder's own ways into the output encoding (convert() compares
+// them with the way through Shift-JIS) for every character of the basic
+// plane in UTF-8, with ill-formed sequences, and every pair of JIS X 0208
+// in runs of its own and in one long run, faults skipped.
+TEST(CodecTest, DirectWays)
+{
+    std::string utf8 = "\xef\xbb\xbf";
+    for (char32_t cp = 1; cp < 0x10000; ++cp)
+        if (cp < 0xD800 || cp > 0xDFFF)
+            utf8 += utf8_of(cp);
+    utf8 += "\xed\xa0\x80"    // a surrogate
+            "\xe0\x80\xaf"    // an overlong form
+            "\xc2x\xe3\x81";  // characters cut short
+    std::string jis = "\x1b(I!_\x1b(Bx\x1b$B";
+    std::string short_runs;
+    for (char row = 0x21; row <= 0x7E; ++row)
+        for (char cell = 0x21; cell <= 0x7E; ++cell) {
+            jis += {row, cell};
+            short_runs += std::string("\x1b$B") + row + cell + "\x1b(J" + "a";
+        }
+    jis += "\x1b(B" + short_runs;
+    for (const std::vector<std::size_t> &pieces :
+         {std::vector<std::size_t>{1 << 20}, std::vector<std::size_t>{1, 2, 3, 5, 7, 64}}) {
+        for (encoding to : {encoding::utf_8, encoding::euc_jp})
+            convert(utf8, encoding::utf_8, to, true, pieces);
+        convert(jis, encoding::iso_2022_jp, encoding::euc_jp, true, pieces);
+    }
 }
 
 struct fault_case {

@@ -13,16 +13,23 @@ namespace {
 // the next input's text.
 class converted_text : public text_sink {
 public:
-    converted_text(output &out, std::size_t inputs) : out_(out), inputs_left_(inputs) {}
+    converted_text(output &out, const codec::decoder &decoder, std::size_t inputs)
+        : out_(out), decoder_(decoder), inputs_left_(inputs)
+    {
+    }
 
     void begin_input(std::string_view) override { at_line_start_ = true; }
 
-    void text(std::string_view sjis) override
+    // The decoder may have written the output encoding itself.
+    void text(std::string_view decoded) override
     {
-        if (sjis.empty())
+        if (decoded.empty())
             return;
-        out_.text(sjis);
-        at_line_start_ = sjis.back() == '\n';
+        if (decoder_.writes() == out_.encoding())
+            out_.raw(decoded);
+        else
+            out_.text(decoded);
+        at_line_start_ = decoded.back() == '\n';
     }
 
     void end_input(bool stopped) override
@@ -33,6 +40,7 @@ public:
 
 private:
     output &out_;
+    const codec::decoder &decoder_;
     std::size_t inputs_left_;
     bool at_line_start_ = true;
 };
@@ -41,7 +49,8 @@ outcome run_convert(session &s, const arguments &args, output &out)
 {
     const text_options options = s.text(args, codec::encoding::shift_jis);
     text_reader reader(s, options, true);
-    converted_text sink(out, std::max<std::size_t>(args.operands().size(), 1));
+    reader.write_target();
+    converted_text sink(out, reader.decoder(), std::max<std::size_t>(args.operands().size(), 1));
     reader.read(args.operands(), sink);
     return {0};
 }

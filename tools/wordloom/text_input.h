@@ -42,6 +42,9 @@ public:
 
     // The decoder, which knows the encoding of the input it reads.
     const codec::decoder &decoder() const { return decoder_; }
+    // Lets the decoder hand on text in the output encoding (see
+    // codec::decoder::write_target), for a sink that takes it so.
+    void write_target() { decoder_.write_target(); }
 
 private:
     bool read_one(const std::string &name, int fd, text_sink &sink, progress &shown);

@@ -66,6 +66,15 @@ public:
     // The input's encoding: the one given, or the guess once made.
     std::optional<encoding> source() const { return from_; }
 
+    // Lets output() be in the target encoding, where nothing needs the
+    // text in Shift-JIS on its way (convert): UTF-8 into UTF-8 or EUC-JP
+    // and ISO-2022-JP into EUC-JP then take a way of their own, with one
+    // table look-up or none per character.
+    void write_target() { write_target_ = true; }
+    // The encoding of output(): the target's on those ways, else Shift-JIS
+    // (ASCII, all that comes before a guess, reads the same in both).
+    encoding writes() const { return direct() ? target_ : encoding::shift_jis; }
+
 private:
     enum class shift { ascii, katakana, kanji, other_single, other_double };
 
@@ -77,6 +86,13 @@ private:
     decoded decode_jis(std::string_view text, bool last, char *&to);
     decoded decode_utf8(std::string_view text, bool last, char *&to);
     std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
+    bool direct() const;
+    // Writes a character of code page 932, a byte or lead * 256 + trail,
+    // as output() has it.
+    char *put(unsigned code, char *to);
+    // Rewrites length bytes of pairs at converted, in place, as output()
+    // has them; returns their end.
+    char *put_pairs(char *converted, std::size_t length);
     // Whether the output encoding holds a character of code page 932.
     // EUC-JP and ISO-2022-JP lack only the user-defined area and what has
     // no twin below it among the IBM extensions: codes with a lead from
@@ -100,6 +116,7 @@ private:
     encoding target_;
     library_conversions library_;
     bool checked_;
+    bool write_target_ = false;
     std::uint8_t pair_needs_;
     // The size of the next piece decoded: small after a fault, doubling up
     // to a limit while there is none.

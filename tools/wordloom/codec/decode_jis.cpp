@@ -86,6 +86,24 @@ std::size_t whole_stretch(std::string_view text, std::size_t i, std::size_t &esc
     }
 }
 
+// A stretch that whole_stretch took, in EUC-JP: the ASCII as it is, each
+// pair of a run with its high bits set, the escapes left out.
+char *stretch_to_euc(std::string_view stretch, char *to)
+{
+    while (!stretch.empty()) {
+        const std::size_t ascii = std::min(stretch.find('\x1b'), stretch.size());
+        std::memcpy(to, stretch.data(), ascii);
+        to += ascii;
+        if (ascii == stretch.size())
+            break;
+        const std::size_t run_end = stretch.find('\x1b', ascii + 3);
+        for (std::size_t k = ascii + 3; k < run_end; ++k)
+            *to++ = static_cast<char>(stretch[k] | 0x80);
+        stretch.remove_prefix(run_end + 3);
+    }
+    return to;
+}
+
 }  // namespace
 
 std::optional<fault> decoder::check_run(std::size_t begin, const char *converted, std::size_t length) const
@@ -113,6 +131,11 @@ decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
             // hold is taken on its own below, where its fault is found.
             std::size_t escapes = 0;
             const std::size_t end = whole_stretch(text, i, escapes);
+            if (escapes > 0 && writes() == encoding::euc_jp) {
+                to = stretch_to_euc(text.substr(i, end - i), to);
+                i = end;
+                continue;
+            }
             if (escapes > 0) {
                 const std::size_t length = end - i;
                 std::memcpy(to, text.data() + i, length);
@@ -175,7 +198,7 @@ decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
         if (shift_ == shift::katakana) {
             if (!in(b, 0x21, 0x5F))
                 return {i, fault{i, 1, "not a half-width katakana"}};
-            *to++ = static_cast<char>(b + 0x80);
+            to = put(b + 0x80, to);
             ++i;
             continue;
         }
@@ -199,10 +222,10 @@ decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
         std::memcpy(to + 3 + length, "\x1b(B", 4);
         library_.jis2sjis(to);
         if (const std::optional<fault> bad = check_run(i, to, length)) {
-            to += bad->offset - i;
+            to = put_pairs(to, bad->offset - i);
             return {bad->offset, bad};
         }
-        to += length;
+        to = put_pairs(to, length);
         i = end;
     }
     return {i, std::nullopt};

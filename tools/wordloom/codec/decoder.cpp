@@ -44,6 +44,37 @@ void decoder::start()
 
 bool decoder::jis_holds(unsigned code) { return tables::jis_form[tables::double_index(code)] != 0; }
 
+bool decoder::direct() const
+{
+    return write_target_ && from_ &&
+           ((from_ == encoding::utf_8 && (target_ == encoding::utf_8 || target_ == encoding::euc_jp)) ||
+            (from_ == encoding::iso_2022_jp && target_ == encoding::euc_jp));
+}
+
+char *decoder::put(unsigned code, char *to)
+{
+    const char sjis[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    const std::string_view character = code > 0xFF ? std::string_view(sjis, 2) : std::string_view(sjis + 1, 1);
+    if (!direct()) {
+        std::memcpy(to, character.data(), character.size());
+        return to + character.size();
+    }
+    std::size_t unused = std::string_view::npos;
+    return encoder(target_).encode(character, to, unused);
+}
+
+char *decoder::put_pairs(char *converted, std::size_t length)
+{
+    if (!direct())
+        return converted + length;
+    // Each pair is read before its own bytes are written over, and takes
+    // two bytes again.
+    char *to = converted;
+    for (std::size_t k = 0; k + 1 < length; k += 2)
+        to = put(static_cast<unsigned char>(converted[k]) << 8 | static_cast<unsigned char>(converted[k + 1]), to);
+    return to;
+}
+
 decoded decoder::decode(std::string_view text, bool last, std::string &out)
 {
     const decoded result = decode(text, last);
@@ -96,7 +127,9 @@ decoded decoder::decode(std::string_view text, bool last)
     while (!text.empty()) {
         const std::string_view piece = text.substr(0, piece_);
         const bool whole_text = piece.size() == text.size();
-        char *to = room(piece.size() + slack);
+        // Written directly, ISO-2022-JP half-width katakana take two bytes
+        // for one, and a UTF-8 character may take three for two.
+        char *to = room((direct() ? 2 : 1) * piece.size() + slack);
         // EUC-JP is converted in place by the library, which ends its
         // strings at NUL.
         if (from_ == encoding::euc_jp) {
@@ -189,6 +222,69 @@ decoded decoder::decode_sjis(std::string_view text, bool last, char *&to)
     return {i, stopped};
 }
 
+namespace {
+
+// The loops below take the three-byte characters from i on that give a
+// double-byte character, most of the text, kana and kanji alike, with as
+// few tests as can be, and return where they stop.  Code points below
+// U+0800 (overlong) fail the form test, and surrogates map to nothing.
+struct three_bytes {
+    unsigned bytes;
+    unsigned cp;
+
+    three_bytes(std::string_view text, std::size_t i)
+        : bytes(at(text, i) << 16 | at(text, i + 1) << 8 | at(text, i + 2)),
+          cp((bytes >> 4 & 0xF000) | (bytes >> 2 & 0x0FC0) | (bytes & 0x3F))
+    {
+    }
+    bool well_formed() const { return (bytes & 0xF0C0C0) == 0xE08080 && cp >= 0x800; }
+};
+
+std::size_t pairs_to_sjis(std::string_view text, std::size_t i, char *&to, std::uint8_t needs)
+{
+    for (; i + 2 < text.size(); i += 3) {
+        const three_bytes c(text, i);
+        const unsigned code = tables::unicode_to_sjis[c.cp];
+        if (!c.well_formed() || (tables::pair_class[code] & needs) != needs)
+            break;
+        to[0] = static_cast<char>(code >> 8);
+        to[1] = static_cast<char>(code & 0xFF);
+        to += 2;
+    }
+    return i;
+}
+
+std::size_t pairs_to_euc(std::string_view text, std::size_t i, char *&to)
+{
+    for (; i + 2 < text.size(); i += 3) {
+        const three_bytes c(text, i);
+        const unsigned euc = tables::unicode_to_euc[c.cp];
+        if (!c.well_formed() || euc == 0)
+            break;
+        to[0] = static_cast<char>(euc >> 8);
+        to[1] = static_cast<char>(euc & 0xFF);
+        to += 2;
+    }
+    return i;
+}
+
+// UTF-8 written as UTF-8: the characters that come back as they went are
+// only checked, and copied once.
+std::size_t pairs_kept(std::string_view text, std::size_t i, char *&to)
+{
+    const std::size_t from = i;
+    for (; i + 2 < text.size(); i += 3) {
+        const three_bytes c(text, i);
+        if (!c.well_formed() || (tables::unicode_kept[c.cp / 8] >> c.cp % 8 & 1) == 0)
+            break;
+    }
+    std::memcpy(to, text.data() + from, i - from);
+    to += i - from;
+    return i;
+}
+
+}  // namespace
+
 decoded decoder::decode_utf8(std::string_view text, bool last, char *&out)
 {
     std::size_t i = 0;
@@ -207,21 +303,11 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&out)
         return decoded{i, fault{i, length, why}};
     };
     const std::uint8_t needs = pair_needs_;
+    const encoding writing = writes();
     while (i < n) {
-        // Three bytes that give a double-byte character: most of the text,
-        // kana and kanji alike, in a loop of their own with as few tests as
-        // can be.  Code points below U+0800 (overlong) fail the test here,
-        // and surrogates map to nothing at all.
-        for (; i + 2 < n; i += 3) {
-            const unsigned three = at(text, i) << 16 | at(text, i + 1) << 8 | at(text, i + 2);
-            const unsigned cp = (three >> 4 & 0xF000) | (three >> 2 & 0x0FC0) | (three & 0x3F);
-            const unsigned code = tables::unicode_to_sjis[cp];
-            if ((three & 0xF0C0C0) != 0xE08080 || cp < 0x800 || (tables::pair_class[code] & needs) != needs)
-                break;
-            to[0] = static_cast<char>(code >> 8);
-            to[1] = static_cast<char>(code & 0xFF);
-            to += 2;
-        }
+        i = writing == encoding::utf_8    ? pairs_kept(text, i, to)
+            : writing == encoding::euc_jp ? pairs_to_euc(text, i, to)
+                                          : pairs_to_sjis(text, i, to, needs);
         if (i == n)
             break;
         const unsigned b = at(text, i);
@@ -253,9 +339,7 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&out)
             return stop(length, "Shift-JIS has no code for it");
         if (!target_holds(code))
             return stop(length, target_lacks());
-        if (code > 0xFF)
-            *to++ = static_cast<char>(code >> 8);
-        *to++ = static_cast<char>(code & 0xFF);
+        to = put(code, to);
         i += length;
     }
     out = to;

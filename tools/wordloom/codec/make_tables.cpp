@@ -209,6 +209,29 @@ int main(int argc, char **argv)
             if (const unsigned code = jis_to_sjis(high & 0x7F, low & 0x7F); double_to_unicode[double_index(code)] != 0)
                 euc_pair_to_sjis[euc_index(high, low)] = static_cast<std::uint16_t>(code);
 
+    std::vector<std::uint16_t> unicode_to_euc(0x10000);
+    std::vector<std::uint8_t> unicode_kept(0x10000 / 8);
+    for (std::uint32_t cp = 1; cp <= 0xFFFF; ++cp) {
+        const unsigned code = unicode_to_sjis[cp];
+        if (code > 0xFF)
+            unicode_to_euc[cp] = pair_to_euc[code];
+        const std::uint32_t back = code > 0xFF ? double_to_unicode[double_index(code)] : single_to_unicode[code];
+        if (code != 0 && back == cp)
+            unicode_kept[cp / 8] = static_cast<std::uint8_t>(unicode_kept[cp / 8] | 1u << cp % 8);
+    }
+
+    // ISO-2022-JP written as EUC-JP sets the high bits of each pair of a
+    // run, which holds for every pair that code page 932 has.
+    for (unsigned row = jis_first; row <= jis_last; ++row)
+        for (unsigned cell = jis_first; cell <= jis_last; ++cell) {
+            const unsigned code = jis_to_sjis(row, cell);
+            if (double_to_unicode[double_index(code)] != 0 && pair_to_euc[code] != ((row << 8 | cell) | 0x8080)) {
+                std::fprintf(stderr, "make_tables: JIS %02X%02X is not written back as EUC-JP %02X%02X\n", row, cell,
+                             row | 0x80, cell | 0x80);
+                return 1;
+            }
+        }
+
     std::vector<std::uint8_t> pair_class(0x10000);
     for (unsigned lead = first_lead; lead <= last_lead; ++lead)
         for (unsigned trail = first_trail; trail <= last_trail; ++trail) {
@@ -237,6 +260,8 @@ int main(int argc, char **argv)
     write_array(out, "std::uint32_t", "pair_to_utf8", pair_to_utf8);
     write_array(out, "std::uint16_t", "jis_form", jis_form);
     write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
+    write_array(out, "std::uint16_t", "unicode_to_euc", unicode_to_euc);
+    write_array(out, "std::uint8_t", "unicode_kept", unicode_kept);
     write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);
     write_array(out, "std::uint8_t", "pair_class", pair_class);
     write_array(out, "std::uint8_t", "jis_pair_in_cp932", jis_pair_in_cp932);

@@ -59,6 +59,12 @@ extern const std::uint16_t pair_to_euc[0x10000];
 extern const std::uint16_t jis_form[double_size];
 // Unicode (the basic plane) to the code page 932 code iconv writes.
 extern const std::uint16_t unicode_to_sjis[0x10000];
+// Unicode (the basic plane) to the EUC-JP pair of that code, 0xHHLL, as
+// pair_to_euc gives it; 0 where it is no pair or EUC-JP has none.
+extern const std::uint16_t unicode_to_euc[0x10000];
+// Bit cp % 8 of byte cp / 8 set where code page 932 reads the code it
+// writes for cp back as cp: UTF-8 that stays as it is on its way through.
+extern const std::uint8_t unicode_kept[0x10000 / 8];
 // EUC-JP pairs (euc_index) to the code page 932 code of their JIS row and
 // cell.
 extern const std::uint16_t euc_pair_to_sjis[euc_size];
