@@ -238,9 +238,10 @@ TEST(CodecTest, EucPairsWriteBackAsRead)
 }
 
 // The decoder's own ways into the output encoding (convert() compares
-// them with the way through Shift-JIS) for every character of the basic
-// plane in UTF-8, with ill-formed sequences, and every pair of JIS X 0208
-// in runs of its own and in one long run, faults skipped.
+// them with the way through Shift-JIS): every character of the basic
+// plane in UTF-8, every pair of JIS X 0208 in EUC-JP and in ISO-2022-JP
+// runs of its own and in one long run, with the sequences around them
+// that stop a walk, faults skipped.
 TEST(CodecTest, DirectWays)
 {
     std::string utf8 = "\xef\xbb\xbf";
@@ -250,20 +251,25 @@ TEST(CodecTest, DirectWays)
     utf8 += "\xed\xa0\x80"    // a surrogate
             "\xe0\x80\xaf"    // an overlong form
             "\xc2x\xe3\x81";  // characters cut short
+    std::string euc = "\x8e\xa1\x8e\xdf\x8e\xe0\x8f\xb0\xa1\x80\xa1\n";
     std::string jis = "\x1b(I!_\x1b(Bx\x1b$B";
     std::string short_runs;
-    for (char row = 0x21; row <= 0x7E; ++row)
-        for (char cell = 0x21; cell <= 0x7E; ++cell) {
-            jis += {row, cell};
-            short_runs += std::string("\x1b$B") + row + cell + "\x1b(J" + "a";
+    for (char high = 0x21; high <= 0x7E; ++high)
+        for (char low = 0x21; low <= 0x7E; ++low) {
+            euc += {static_cast<char>(high | 0x80), static_cast<char>(low | 0x80)};
+            jis += {high, low};
+            short_runs += std::string("\x1b$B") + high + low + "\x1b(J" + "a";
         }
-    jis += "\x1b(B" + short_runs;
+    euc += "\xa4";
+    jis += "\x1b(B" + short_runs + "\x1b$B0!\n0!\x1b(B\x1b$B0";
     for (const std::vector<std::size_t> &pieces :
-         {std::vector<std::size_t>{1 << 20}, std::vector<std::size_t>{1, 2, 3, 5, 7, 64}}) {
-        for (encoding to : {encoding::utf_8, encoding::euc_jp})
+         {std::vector<std::size_t>{1 << 20}, std::vector<std::size_t>{1, 2, 3, 5, 7, 64}})
+        for (encoding to : {encoding::utf_8, encoding::euc_jp}) {
+            SCOPED_TRACE(codec::encoding_name(to));
             convert(utf8, encoding::utf_8, to, true, pieces);
-        convert(jis, encoding::iso_2022_jp, encoding::euc_jp, true, pieces);
-    }
+            convert(euc, encoding::euc_jp, to, true, pieces);
+            convert(jis, encoding::iso_2022_jp, to, true, pieces);
+        }
 }
 
 struct fault_case {

@@ -1,6 +1,7 @@
 // Byte tests and table look-ups that the conversions share.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -70,6 +71,38 @@ inline void copy_ascii_run(std::string_view text, std::size_t &i, char *&to)
     std::memcpy(to, text.data() + i, ascii);
     to += ascii;
     i += ascii;
+}
+
+// Writes the UTF-8 of a code point of the basic plane.
+inline char *put_utf8(char *to, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        *to++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *to++ = static_cast<char>(0xC0 | cp >> 6);
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *to++ = static_cast<char>(0xE0 | cp >> 12);
+        *to++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return to;
+}
+
+// Writes the UTF-8 of a packed table entry: its bytes from the lowest up.
+// On a little-endian machine one store of all four does it; the fourth
+// byte, the length, is written over by what comes next (the room holds
+// four bytes beyond the most the text can give).
+inline char *put_packed(char *to, std::uint32_t packed)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, &packed, 4);
+    } else {
+        to[0] = static_cast<char>(packed & 0xFF);
+        to[1] = static_cast<char>(packed >> 8 & 0xFF);
+        to[2] = static_cast<char>(packed >> 16 & 0xFF);
+    }
+    return to + (packed >> 24);
 }
 
 }  // namespace codec::bytes

@@ -67,8 +67,8 @@ public:
     std::optional<encoding> source() const { return from_; }
 
     // Lets output() be in the target encoding, where nothing needs the
-    // text in Shift-JIS on its way (convert): UTF-8 into UTF-8 or EUC-JP
-    // and ISO-2022-JP into EUC-JP then take a way of their own, with one
+    // text in Shift-JIS on its way (convert): EUC-JP, ISO-2022-JP and
+    // UTF-8 into EUC-JP or UTF-8 then take a way of their own, with one
     // table look-up or none per character.
     void write_target() { write_target_ = true; }
     // The encoding of output(): the target's on those ways, else Shift-JIS
@@ -83,8 +83,12 @@ private:
     decoded decode_piece(std::string_view piece, bool last, char *&to);
     decoded decode_sjis(std::string_view text, bool last, char *&to);
     decoded decode_euc(std::string_view text, bool last, char *&to);
+    decoded decode_euc_through_sjis(std::string_view text, bool last, char *&to);
     decoded decode_jis(std::string_view text, bool last, char *&to);
     decoded decode_utf8(std::string_view text, bool last, char *&to);
+    // A stretch of ISO-2022-JP from i, in ASCII, of ASCII and closed runs
+    // of pairs that every output holds, converted at to; returns its end.
+    std::size_t take_stretch(std::string_view text, std::size_t i, char *&to);
     std::optional<fault> check_run(std::size_t begin, const char *converted, std::size_t length) const;
     bool direct() const;
     // Writes a character of code page 932, a byte or lead * 256 + trail,
@@ -117,6 +121,7 @@ private:
     library_conversions library_;
     bool checked_;
     bool write_target_ = false;
+    std::string scratch_;
     std::uint8_t pair_needs_;
     // The size of the next piece decoded: small after a fault, doubling up
     // to a limit while there is none.

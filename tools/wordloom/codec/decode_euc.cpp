@@ -22,9 +22,78 @@ constexpr bool is_euc_byte(unsigned b) { return in(b, 0xA1, 0xFE); }
 
 constexpr std::string_view not_cp932 = "not a character of code page 932";
 
+// Whether two bytes are an EUC-JP pair that code page 932 reads, and then
+// the UTF-8 of its character, packed; else 0.
+std::uint32_t pair_utf8(unsigned first, unsigned second)
+{
+    return is_euc_byte(first) && is_euc_byte(second) ? tables::jis_to_utf8[tables::euc_index(first, second)] : 0;
+}
+
+// EUC-JP written as EUC-JP: every pair that reads as a character is
+// written back as it was read, so the characters are only checked, and
+// copied once.  Returns where the walk stops.
+std::size_t euc_kept(std::string_view text, char *&to)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        while (i + 1 < n && pair_utf8(at(text, i), at(text, i + 1)) != 0)
+            i += 2;
+        if (i < n && at(text, i) < 0x80)
+            i += ascii_run(text.data() + i, n - i);
+        else if (i + 1 < n && at(text, i) == 0x8E && is_half_width_katakana(at(text, i + 1)))
+            i += 2;
+        else
+            break;
+    }
+    std::memcpy(to, text.data(), i);
+    to += i;
+    return i;
+}
+
+// EUC-JP written as UTF-8, one look-up per pair.
+std::size_t euc_to_utf8(std::string_view text, char *&to)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        for (std::uint32_t packed; i + 1 < n && (packed = pair_utf8(at(text, i), at(text, i + 1))) != 0; i += 2)
+            to = put_packed(to, packed);
+        if (i < n && at(text, i) < 0x80) {
+            copy_ascii_run(text, i, to);
+        } else if (i + 1 < n && at(text, i) == 0x8E && is_half_width_katakana(at(text, i + 1))) {
+            to = put_utf8(to, unicode_of(at(text, i + 1)));
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
 }  // namespace
 
 decoded decoder::decode_euc(std::string_view text, bool last, char *&out)
+{
+    if (!direct())
+        return decode_euc_through_sjis(text, last, out);
+    const std::size_t i = target_ == encoding::euc_jp ? euc_kept(text, out) : euc_to_utf8(text, out);
+    if (i == text.size())
+        return {i, std::nullopt};
+    // The walk stops at a fault or at a character that the text ends in
+    // the middle of, which the way through Shift-JIS tells apart; it
+    // writes nothing before either.
+    const std::string_view rest = text.substr(i);
+    std::memcpy(out, rest.data(), rest.size());
+    out[rest.size()] = '\0';
+    decoded d = decode_euc_through_sjis(rest, last, out);
+    d.consumed += i;
+    if (d.stopped)
+        d.stopped->offset += i;
+    return d;
+}
+
+decoded decoder::decode_euc_through_sjis(std::string_view text, bool last, char *&out)
 {
     // The text is already copied at `out` (decode puts it there).  The
     // library converts it in place, one call for each stretch up to a NUL

@@ -88,20 +88,54 @@ std::size_t whole_stretch(std::string_view text, std::size_t i, std::size_t &esc
 
 // A stretch that whole_stretch took, in EUC-JP: the ASCII as it is, each
 // pair of a run with its high bits set, the escapes left out.
-char *stretch_to_euc(std::string_view stretch, char *to)
+// The pairs of a run from r on, each in EUC-JP or as its UTF-8, up to the
+// first pair that code page 932 lacks; returns where they end.
+template <encoding target>
+std::size_t run_to(std::string_view text, std::size_t r, char *&to)
 {
-    while (!stretch.empty()) {
-        const std::size_t ascii = std::min(stretch.find('\x1b'), stretch.size());
-        std::memcpy(to, stretch.data(), ascii);
-        to += ascii;
-        if (ascii == stretch.size())
-            break;
-        const std::size_t run_end = stretch.find('\x1b', ascii + 3);
-        for (std::size_t k = ascii + 3; k < run_end; ++k)
-            *to++ = static_cast<char>(stretch[k] | 0x80);
-        stretch.remove_prefix(run_end + 3);
+    for (; r + 1 < text.size() && is_jis_byte(at(text, r)) && is_jis_byte(at(text, r + 1)); r += 2) {
+        const std::size_t index = tables::jis_index(at(text, r), at(text, r + 1));
+        if constexpr (target == encoding::euc_jp) {
+            if (tables::jis_pair_in_cp932[index] == 0)
+                break;
+            to[0] = static_cast<char>(at(text, r) | 0x80);
+            to[1] = static_cast<char>(at(text, r + 1) | 0x80);
+            to += 2;
+        } else {
+            const std::uint32_t packed = tables::jis_to_utf8[index];
+            if (packed == 0)
+                break;
+            to = put_packed(to, packed);
+        }
     }
-    return to;
+    return r;
+}
+
+// The stretch whole_stretch would take from i, written straight in EUC-JP
+// or UTF-8 as it is found: the ASCII as it is, the pairs of each closed
+// run converted, the escapes left out.  A run that the stretch cannot
+// hold leaves nothing written.  Returns the stretch's end.
+template <encoding target>
+std::size_t stretch_to(std::string_view text, std::size_t i, char *&to)
+{
+    const std::size_t n = text.size();
+    for (std::size_t k = i;;) {
+        // The ASCII between runs is mostly a word or two: a loop does it
+        // faster than a call.
+        const std::size_t ascii = k;
+        while (k < n && at(text, k) < 0x80 && at(text, k) != escape)
+            ++k;
+        std::memcpy(to, text.data() + ascii, k - ascii);
+        to += k - ascii;
+        if (!starts_run(text, k))
+            return k;
+        char *run = to;
+        const std::size_t r = run_to<target>(text, k + 3, run);
+        if (r == k + 3 || !ends_run(text, r))
+            return k;
+        to = run;
+        k = r + 3;
+    }
 }
 
 }  // namespace
@@ -120,28 +154,35 @@ std::optional<fault> decoder::check_run(std::size_t begin, const char *converted
     return std::nullopt;
 }
 
+std::size_t decoder::take_stretch(std::string_view text, std::size_t i, char *&to)
+{
+    if (direct())
+        return target_ == encoding::euc_jp ? stretch_to<encoding::euc_jp>(text, i, to)
+                                           : stretch_to<encoding::utf_8>(text, i, to);
+    // The library converts the whole stretch in one call.
+    std::size_t escapes = 0;
+    const std::size_t end = whole_stretch(text, i, escapes);
+    if (escapes == 0)
+        return i;
+    const std::size_t length = end - i;
+    std::memcpy(to, text.data() + i, length);
+    to[length] = '\0';
+    library_.jis2sjis(to);
+    to += length - 3 * escapes;
+    return end;
+}
+
 decoded decoder::decode_jis(std::string_view text, bool last, char *&to)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
         if (shift_ == shift::ascii) {
-            // Most text: ASCII and closed runs, which the library converts
-            // in one call for many runs; a run that the stretch cannot
-            // hold is taken on its own below, where its fault is found.
-            std::size_t escapes = 0;
-            const std::size_t end = whole_stretch(text, i, escapes);
-            if (escapes > 0 && writes() == encoding::euc_jp) {
-                to = stretch_to_euc(text.substr(i, end - i), to);
-                i = end;
-                continue;
-            }
-            if (escapes > 0) {
-                const std::size_t length = end - i;
-                std::memcpy(to, text.data() + i, length);
-                to[length] = '\0';
-                library_.jis2sjis(to);
-                to += length - 3 * escapes;
+            // Most text: ASCII and closed runs, many runs at a time; a run
+            // that the stretch cannot hold is taken on its own below,
+            // where its fault is found.
+            const std::size_t end = take_stretch(text, i, to);
+            if (end != i) {
                 i = end;
                 continue;
             }

@@ -46,9 +46,8 @@ bool decoder::jis_holds(unsigned code) { return tables::jis_form[tables::double_
 
 bool decoder::direct() const
 {
-    return write_target_ && from_ &&
-           ((from_ == encoding::utf_8 && (target_ == encoding::utf_8 || target_ == encoding::euc_jp)) ||
-            (from_ == encoding::iso_2022_jp && target_ == encoding::euc_jp));
+    return write_target_ && from_ && from_ != encoding::shift_jis &&
+           (target_ == encoding::utf_8 || target_ == encoding::euc_jp);
 }
 
 char *decoder::put(unsigned code, char *to)
@@ -67,11 +66,11 @@ char *decoder::put_pairs(char *converted, std::size_t length)
 {
     if (!direct())
         return converted + length;
-    // Each pair is read before its own bytes are written over, and takes
-    // two bytes again.
+    // In UTF-8 the pairs take more room than they had.
+    scratch_.assign(converted, length);
     char *to = converted;
     for (std::size_t k = 0; k + 1 < length; k += 2)
-        to = put(static_cast<unsigned char>(converted[k]) << 8 | static_cast<unsigned char>(converted[k + 1]), to);
+        to = put(at(scratch_, k) << 8 | at(scratch_, k + 1), to);
     return to;
 }
 
@@ -127,12 +126,12 @@ decoded decoder::decode(std::string_view text, bool last)
     while (!text.empty()) {
         const std::string_view piece = text.substr(0, piece_);
         const bool whole_text = piece.size() == text.size();
-        // Written directly, ISO-2022-JP half-width katakana take two bytes
-        // for one, and a UTF-8 character may take three for two.
-        char *to = room((direct() ? 2 : 1) * piece.size() + slack);
+        // Written directly, an ISO-2022-JP half-width katakana takes up to
+        // three bytes for one.
+        char *to = room((direct() ? 3 : 1) * piece.size() + slack);
         // EUC-JP is converted in place by the library, which ends its
         // strings at NUL.
-        if (from_ == encoding::euc_jp) {
+        if (from_ == encoding::euc_jp && !direct()) {
             std::memcpy(to, piece.data(), piece.size());
             to[piece.size()] = '\0';
         }

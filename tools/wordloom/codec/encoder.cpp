@@ -1,7 +1,6 @@
 // Shift-JIS (code page 932) out in each encoding, from the tables: UTF-8
 // as iconv writes it from code page 932, EUC-JP and ISO-2022-JP as the
 // reverse of the library's euc2sjis and jis2sjis.
-#include <bit>
 #include <cstring>
 
 #include "bytes.h"
@@ -13,21 +12,6 @@ using namespace bytes;
 
 namespace {
 
-char *put_utf8(char *to, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        *to++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        *to++ = static_cast<char>(0xC0 | cp >> 6);
-        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        *to++ = static_cast<char>(0xE0 | cp >> 12);
-        *to++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return to;
-}
-
 // The two bytes at i as one code, first * 256 + second (0 at the end).
 unsigned pair_at(std::string_view sjis, std::size_t i)
 {
@@ -38,22 +22,6 @@ void note_bad(std::size_t &first_bad, std::size_t i)
 {
     if (first_bad == std::string_view::npos)
         first_bad = i;
-}
-
-// Writes the UTF-8 of a packed table entry: its bytes from the lowest up.
-// On a little-endian machine one store of all four does it; the fourth
-// byte, the length, is written over by what comes next (the room holds
-// four bytes beyond the most the text can give).
-char *put_packed(char *to, std::uint32_t packed)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(to, &packed, 4);
-    } else {
-        to[0] = static_cast<char>(packed & 0xFF);
-        to[1] = static_cast<char>(packed >> 8 & 0xFF);
-        to[2] = static_cast<char>(packed >> 16 & 0xFF);
-    }
-    return to + (packed >> 24);
 }
 
 // Shift-JIS to UTF-8, the loop that most conversions spend their time in:

@@ -241,6 +241,12 @@ int main(int argc, char **argv)
                     codec::tables::pair_in_cp932 | (jis_form[index] != 0 ? codec::tables::pair_in_jis : 0));
         }
 
+    static_assert(codec::tables::jis_cells == codec::tables::euc_cells);
+    std::vector<std::uint32_t> jis_to_utf8(jis_cells * jis_cells);
+    for (unsigned row = jis_first; row <= jis_last; ++row)
+        for (unsigned cell = jis_first; cell <= jis_last; ++cell)
+            jis_to_utf8[jis_index(row, cell)] = pair_to_utf8[jis_to_sjis(row, cell)];
+
     std::vector<std::uint8_t> jis_pair_in_cp932(jis_cells * jis_cells);
     for (unsigned row = jis_first; row <= jis_last; ++row)
         for (unsigned cell = jis_first; cell <= jis_last; ++cell)
@@ -260,6 +266,7 @@ int main(int argc, char **argv)
     write_array(out, "std::uint32_t", "pair_to_utf8", pair_to_utf8);
     write_array(out, "std::uint16_t", "jis_form", jis_form);
     write_array(out, "std::uint16_t", "unicode_to_sjis", unicode_to_sjis);
+    write_array(out, "std::uint32_t", "jis_to_utf8", jis_to_utf8);
     write_array(out, "std::uint16_t", "unicode_to_euc", unicode_to_euc);
     write_array(out, "std::uint8_t", "unicode_kept", unicode_kept);
     write_array(out, "std::uint16_t", "euc_pair_to_sjis", euc_pair_to_sjis);

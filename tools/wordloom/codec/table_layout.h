@@ -59,6 +59,10 @@ extern const std::uint16_t pair_to_euc[0x10000];
 extern const std::uint16_t jis_form[double_size];
 // Unicode (the basic plane) to the code page 932 code iconv writes.
 extern const std::uint16_t unicode_to_sjis[0x10000];
+// JIS X 0208 pairs (jis_index, which is euc_index for EUC-JP) to the
+// UTF-8 of the code page 932 character of their row and cell, packed as
+// in pair_to_utf8; 0 where code page 932 has none.
+extern const std::uint32_t jis_to_utf8[jis_cells * jis_cells];
 // Unicode (the basic plane) to the EUC-JP pair of that code, 0xHHLL, as
 // pair_to_euc gives it; 0 where it is no pair or EUC-JP has none.
 extern const std::uint16_t unicode_to_euc[0x10000];
