@@ -5,7 +5,8 @@
 // page 932 leaves empty (the user-defined ones among them) are faults.
 // The tool itself reads half-width katakana (0x8E and a byte); JIS X 0212
 // (0x8F and a pair) is refused, since writing its characters back would
-// give other bytes.
+// give other bytes.  Written straight into EUC-JP or UTF-8, the pairs take
+// a table of the same rows and cells instead, and give the same.
 #include <cstdint>
 #include <cstring>
 

@@ -1,9 +1,11 @@
 // ISO-2022-JP into Shift-JIS.  Runs of JIS X 0208 pairs go through the
-// library's jis2sjis, one closed run per call; the tool keeps the shift
-// state over the calls, the line ends and the blocks, reads JIS X 0201
-// Roman as ASCII (as code page 932 does) and ESC ( I runs as half-width
-// katakana.  A run in another character set (ESC $ ( D for JIS X 0212, ...)
-// cannot be converted: its escape and each of its characters is a fault.
+// library's jis2sjis, many closed runs per call (written straight into
+// EUC-JP or UTF-8, through a table of their rows and cells instead, which
+// gives the same).  The tool keeps the shift state over the calls, the
+// line ends and the blocks, reads JIS X 0201 Roman as ASCII (as code page
+// 932 does) and ESC ( I runs as half-width katakana.  A run in another
+// character set (ESC $ ( D for JIS X 0212, ...) cannot be converted: its
+// escape and each of its characters is a fault.
 #include <cstdint>
 #include <cstring>
 
