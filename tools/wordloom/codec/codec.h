@@ -111,6 +111,8 @@ private:
         return target_ == encoding::euc_jp ? "EUC-JP has no code for it" : "ISO-2022-JP has no code for it";
     }
     static bool jis_holds(unsigned code);
+    // Why a pair that holds_pair refuses cannot be converted.
+    std::string_view pair_refused(unsigned code) const;
     // Whether two bytes are a double-byte character that the output
     // encoding holds: the common case, in one look-up.
     bool holds_pair(unsigned code) const { return (tables::pair_class[code] & pair_needs_) == pair_needs_; }

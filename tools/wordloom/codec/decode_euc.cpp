@@ -21,8 +21,6 @@ namespace {
 
 constexpr bool is_euc_byte(unsigned b) { return in(b, 0xA1, 0xFE); }
 
-constexpr std::string_view not_cp932 = "not a character of code page 932";
-
 // Whether two bytes are an EUC-JP pair that code page 932 reads, and then
 // the UTF-8 of its character, packed; else 0.
 std::uint32_t pair_utf8(unsigned first, unsigned second)
@@ -141,7 +139,7 @@ decoded decoder::decode_euc_through_sjis(std::string_view text, bool last, char 
             const unsigned code = static_cast<unsigned char>(to[i]) << 8 | static_cast<unsigned char>(to[i + 1]);
             if (!holds_pair(code)) {
                 out += w;
-                return {i, fault{i, 2, tables::pair_class[code] == 0 ? not_cp932 : target_lacks()}};
+                return {i, fault{i, 2, pair_refused(code)}};
             }
             // In place until the first half-width katakana.
             if (w != i) {

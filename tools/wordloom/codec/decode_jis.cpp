@@ -150,8 +150,7 @@ std::optional<fault> decoder::check_run(std::size_t begin, const char *converted
         const unsigned code =
             static_cast<unsigned char>(converted[k]) << 8 | static_cast<unsigned char>(converted[k + 1]);
         if (!holds_pair(code))
-            return fault{begin + k, 2,
-                         tables::pair_class[code] == 0 ? "not a character of code page 932" : target_lacks()};
+            return fault{begin + k, 2, pair_refused(code)};
     }
     return std::nullopt;
 }

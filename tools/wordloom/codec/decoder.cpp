@@ -44,6 +44,11 @@ void decoder::start()
 
 bool decoder::jis_holds(unsigned code) { return tables::jis_form[tables::double_index(code)] != 0; }
 
+std::string_view decoder::pair_refused(unsigned code) const
+{
+    return tables::pair_class[code] == 0 ? not_cp932 : target_lacks();
+}
+
 bool decoder::direct() const
 {
     return write_target_ && from_ && from_ != encoding::shift_jis &&
