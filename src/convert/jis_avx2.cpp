@@ -42,7 +42,6 @@ struct avx2_block {
     using bytes = __m256i;
     static constexpr std::size_t width = 32;
     static constexpr std::size_t step = 2 * width;
-    static constexpr std::uint64_t step_bits = ~std::uint64_t{0};
 
     static bytes load(const unsigned char *p) noexcept
     {
@@ -72,10 +71,6 @@ struct avx2_block {
     static bytes shift_left16(bytes a) noexcept
     {
         return _mm256_slli_epi16(a, n);
-    }
-    static std::uint64_t escape_bits(bytes b) noexcept
-    {
-        return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, splat8(esc))));
     }
 };
 
@@ -110,7 +105,21 @@ constexpr row32 mask_bits() noexcept
     return bits;
 }
 
-// The 32-byte values the block step works with.  The step reads them from
+// For each set of kept bytes among eight, as bits, the places of the kept
+// ones in order from first on, one a byte from the lowest.
+constexpr std::array<std::uint64_t, 256> kept_places(unsigned first) noexcept
+{
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned kept = 0; kept < 256; ++kept) {
+        unsigned count = 0;
+        for (unsigned k = 0; k < 8; ++k)
+            if ((kept >> k & 1) != 0)
+                table[kept] |= std::uint64_t{first + k} << (8 * count++);
+    }
+    return table;
+}
+
+// The 32-byte values and the tables the block step works with.  The step reads them from
 // memory through a pointer the compiler cannot see through, so that it
 // takes them as operands; knowing them, it would build each one again from
 // a general register in every step, as they do not all fit in registers.
@@ -140,6 +149,18 @@ struct block_constants {
     alignas(32) row32 low_mask_bytes = mask_byte_places(0);
     alignas(32) row32 high_mask_bytes = mask_byte_places(4);
     alignas(32) row32 mask_bit = mask_bits();
+    // The first and the second eight bytes of sixteen, as a byte shuffle
+    // within sixteen bytes takes them.
+    alignas(64) std::array<std::uint64_t, 256> first_eight_places = kept_places(0);
+    alignas(64) std::array<std::uint64_t, 256> second_eight_places = kept_places(8);
+    // How many bytes each set of eight keeps: a load, where counting the
+    // bits would take the index in a second register.
+    alignas(64) std::array<unsigned char, 256> kept_count = [] {
+        std::array<unsigned char, 256> counts{};
+        for (unsigned kept = 0; kept < 256; ++kept)
+            counts[kept] = static_cast<unsigned char>(std::popcount(kept));
+        return counts;
+    }();
 };
 
 constexpr block_constants constants{};
@@ -227,75 +248,60 @@ byte_masks spread(std::uint64_t bits, const block_constants &k) noexcept
     return {_mm256_cmpeq_epi8(low, bit), _mm256_cmpeq_epi8(high, bit)};
 }
 
-// For each set of kept bytes among eight, as bits, the places of the kept
-// ones in order from first on, one a byte from the lowest.
-constexpr std::array<std::uint64_t, 256> kept_places(unsigned first) noexcept
-{
-    std::array<std::uint64_t, 256> table{};
-    for (unsigned kept = 0; kept < 256; ++kept) {
-        unsigned count = 0;
-        for (unsigned k = 0; k < 8; ++k)
-            if ((kept >> k & 1) != 0)
-                table[kept] |= std::uint64_t{first + k} << (8 * count++);
-    }
-    return table;
-}
-
-// The first and the second eight bytes of sixteen, as a byte shuffle
-// within sixteen bytes takes them.
-constexpr std::array<std::uint64_t, 256> first_eight_places = kept_places(0);
-constexpr std::array<std::uint64_t, 256> second_eight_places = kept_places(8);
-
 // Writes the bytes of v whose bits are set in kept, in order, at out, and
 // returns how many.  Each eight bytes are packed in place and written
 // whole where the last ones ended, so up to eight bytes after the count
 // are written too, and none past out + 32.
-unsigned pack(unsigned char *out, __m256i v, std::uint32_t kept) noexcept
+std::size_t pack(unsigned char *out, __m256i v, std::uint32_t kept, const block_constants &k) noexcept
 {
     const unsigned k0 = kept & 0xFF;
     const unsigned k1 = kept >> 8 & 0xFF;
     const unsigned k2 = kept >> 16 & 0xFF;
     const unsigned k3 = kept >> 24;
-    const __m256i order = _mm256_set_epi64x(
-        static_cast<long long>(second_eight_places[k3]), static_cast<long long>(first_eight_places[k2]),
-        static_cast<long long>(second_eight_places[k1]), static_cast<long long>(first_eight_places[k0]));
+    const auto places = [](const std::array<std::uint64_t, 256> &table, unsigned eight) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&table[eight]));
+    };
+    const __m256i order = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(places(k.first_eight_places, k0), places(k.second_eight_places, k1))),
+        _mm_unpacklo_epi64(places(k.first_eight_places, k2), places(k.second_eight_places, k3)), 1);
     const __m256i packed = _mm256_shuffle_epi8(v, order);
     const __m128i first = _mm256_castsi256_si128(packed);
     const __m128i second = _mm256_extracti128_si256(packed, 1);
-    unsigned at = 0;
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), first);
-    at += static_cast<unsigned>(std::popcount(k0));
-    _mm_storeh_pd(reinterpret_cast<double *>(out + at), _mm_castsi128_pd(first));
-    at += static_cast<unsigned>(std::popcount(k1));
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), second);
-    at += static_cast<unsigned>(std::popcount(k2));
-    _mm_storeh_pd(reinterpret_cast<double *>(out + at), _mm_castsi128_pd(second));
-    return at + static_cast<unsigned>(std::popcount(k3));
+    const auto put = [](unsigned char *at, __m128i eight) { _mm_storel_epi64(reinterpret_cast<__m128i *>(at), eight); };
+    std::size_t at = 0;
+    put(out, first);
+    at += k.kept_count[k0];
+    put(out + at, _mm_unpackhi_epi64(first, first));
+    at += k.kept_count[k1];
+    put(out + at, second);
+    at += k.kept_count[k2];
+    put(out + at, _mm_unpackhi_epi64(second, second));
+    return at + k.kept_count[k3];
 }
 
 // What one block hands the next: the last byte's state, and what of it
-// goes on past the block's end.  All but inside are 0 or 1.
+// goes on past the block's end, each 0 or 1.
 struct block_carry {
-    // All ones inside a run, else zero.
+    // Whether the last byte is inside a run.
     std::uint64_t inside;
     // Bytes at the start of the next block that belong to an escape begun
     // in this one (bit 0 and bit 1).
     std::uint64_t escape_tail;
-    // Whether the last byte is a byte of a run's pairs; whether that run's
-    // pairs begin at odd places of the block; whether it is a second byte
-    // (so a closing sequence may follow), or a first byte whose second is
-    // the next block's first.
-    std::uint64_t run_goes_on;
-    std::uint64_t odd_pairs;
+    // Whether the last byte is the second byte of a pair (so a closing
+    // sequence may follow), or a first byte whose second is the next
+    // block's first.  The last place is odd, so in the second case the
+    // run's pairs go on at odd places.
     std::uint64_t after_pair;
     std::uint64_t pair_goes_on;
 };
 
 block_carry carry_at(const jis_walk &at) noexcept
 {
-    // A run's pairs start at the walk's position, an even place.
+    // A run's pairs start at the walk's position, an even place: the
+    // block takes a run that goes on before its first pair as one that
+    // begins there.
     const std::uint64_t in_run = at.in_run;
-    return {0 - in_run, 0, in_run, 0, in_run & at.paired, 0};
+    return {in_run, 0, in_run & at.paired, 0};
 }
 
 // The walk as it stands at the start of the block at r, for the byte-by-
@@ -366,15 +372,16 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
         const std::uint64_t either = bits_of(_mm256_or_si256(opening_at(next_low, after_next_low, k), closing_low),
                                              _mm256_or_si256(opening_at(next_high, after_next_high, k), closing_high));
         const std::uint64_t outside = bits_of(outside_jis_range(text_low, k), outside_jis_range(text_high, k));
-        // Each escape switches between copying and converting.
-        const std::uint64_t inside = prefix_parity(escapes) ^ carry.inside;
+        // Each escape switches between copying and converting: the parity
+        // of the escapes up to a byte, and of the carry, which is linear.
+        const std::uint64_t inside = prefix_parity(escapes ^ carry.inside);
         const std::uint64_t dropped = escapes | escapes << 1 | escapes << 2 | carry.escape_tail;
         const std::uint64_t run = inside & ~dropped;
         // A run's pairs begin at its first byte; adding a run's first bit
         // to it carries through the run, which clears the runs begun at an
         // odd place.
-        const std::uint64_t run_starts = run & ~(run << 1 | carry.run_goes_on);
-        const std::uint64_t odd_runs = run & ~(run + ((run_starts & odd_places) | carry.odd_pairs));
+        const std::uint64_t run_starts = run & ~(run << 1 | carry.after_pair | carry.pair_goes_on);
+        const std::uint64_t odd_runs = run & ~(run + ((run_starts & odd_places) | carry.pair_goes_on));
         const std::uint64_t firsts = run & (odd_runs ^ even_places);
         const std::uint64_t seconds = run & ~firsts;
         // Every escape opens a run outside one or closes it right after a
@@ -420,14 +427,14 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
         // one pair); nearer the end the result goes through a buffer.
         unsigned char spare[block + 8];
         unsigned char *const out = end - r >= 2 * block ? w : spare;
-        const unsigned low_count = pack(out, result_low, static_cast<std::uint32_t>(kept));
-        const unsigned count = low_count + pack(out + low_count, result_high, static_cast<std::uint32_t>(kept >> 32));
+        const std::size_t low_count = pack(out, result_low, static_cast<std::uint32_t>(kept), k);
+        const std::size_t count =
+            low_count + pack(out + low_count, result_high, static_cast<std::uint32_t>(kept >> 32), k);
         if (out == spare)
             std::memcpy(w, spare, count);
         w += count;
         r += block;
-        carry = {0 - (inside >> 63), escapes >> 63 | escapes >> 62, run >> 63, odd_runs >> 63, seconds >> 63,
-                 firsts >> 63};
+        carry = {inside >> 63, escapes >> 63 | escapes >> 62, seconds >> 63, firsts >> 63};
         before = text_high;
         firsts_before = first_bytes.high;
         // A block that lay wholly inside a run may be the start of a long
