@@ -141,7 +141,8 @@ struct block_constants {
     // plus 0x7E after an even row, and after an odd one 0x1F, or 0x20 from
     // cell 0x60 on.
     alignas(32) row32 last_lower_row = filled(0x5E);
-    alignas(32) row32 lower_rows_base = filled(0x70);
+    // Averaging with twice the first base adds it to the half.
+    alignas(32) row32 twice_lower_rows_base = filled(2 * 0x70);
     alignas(32) row32 upper_rows_step = filled(0x40);
     alignas(32) row32 after_even_row = filled(0x7E);
     alignas(32) row32 after_odd_row = filled(0x1F);
@@ -209,9 +210,8 @@ __m256i outside_jis_range(__m256i b, const block_constants &k) noexcept
 // of a pair.
 __m256i leads(__m256i row, const block_constants &k) noexcept
 {
-    const __m256i half = _mm256_avg_epu8(row, _mm256_setzero_si256());
     const __m256i upper_rows = _mm256_and_si256(_mm256_cmpgt_epi8(row, get(k.last_lower_row)), get(k.upper_rows_step));
-    return _mm256_add_epi8(_mm256_add_epi8(half, get(k.lower_rows_base)), upper_rows);
+    return _mm256_add_epi8(_mm256_avg_epu8(row, get(k.twice_lower_rows_base)), upper_rows);
 }
 
 // ... and as the second byte after the byte of row at the same place.
