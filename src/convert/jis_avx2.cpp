@@ -379,20 +379,21 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
         const std::uint64_t run = inside & ~dropped;
         // A run's pairs begin at its first byte; adding a run's first bit
         // to it carries through the run, which clears the runs begun at an
-        // odd place.
-        const std::uint64_t run_starts = run & ~(run << 1 | carry.after_pair | carry.pair_goes_on);
+        // odd place.  A run that goes on from the block before begins its
+        // pairs again at the block's first byte, an even place, unless that
+        // byte is the second of a pair, and then at odd places.
+        const std::uint64_t run_starts = run & ~(run << 1 | carry.pair_goes_on);
         const std::uint64_t odd_runs = run & ~(run + ((run_starts & odd_places) | carry.pair_goes_on));
         const std::uint64_t firsts = run & (odd_runs ^ even_places);
         const std::uint64_t seconds = run & ~firsts;
         // Every escape opens a run outside one or closes it right after a
-        // pair, a pair begun by the block before ends in this one, and
-        // every byte of a run's pairs lies in the JIS range.  Anything else
-        // (an escape that is only bytes, one in the middle of a pair, a
-        // run closed before its first pair, a pair that becomes two zero
-        // bytes) goes byte by byte.
+        // pair, and every byte of a run's pairs lies in the JIS range.
+        // Anything else (an escape that is only bytes, one in the middle of
+        // a pair, a run closed before its first pair, a pair that becomes
+        // two zero bytes) goes byte by byte.  So a pair begun by the block
+        // before ends in this one: an escape is the only byte a run drops.
         const std::uint64_t unusual = (escapes & ~either) | (closing ^ (escapes & ~inside)) |
-                                      (closing & ~(seconds << 1 | carry.after_pair)) | (carry.pair_goes_on & ~run) |
-                                      (run & outside);
+                                      (closing & ~(seconds << 1 | carry.after_pair)) | (run & outside);
         if (unusual != 0) {
             const unsigned char *const block_end = r + block;
             jis_walk bytewise = walk_at(r, w, carry, before);
