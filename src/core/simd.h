@@ -11,11 +11,13 @@
 #define WORDLOOM_SSE2 0
 #endif
 
-// AVX2 kernels, compiled for that instruction set alone with the target
-// attribute and called only where the processor says it runs AVX2.
+// AVX2 kernels, compiled for that instruction set with the target
+// attribute and called only where the processor says it runs AVX2, with
+// the bit instructions every processor with AVX2 has (BMI1, carry-less
+// multiplication, popcount) for their masks.
 #if WORDLOOM_SSE2 && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define WORDLOOM_AVX2 1
-#define WORDLOOM_TARGET_AVX2 __attribute__((target("avx2")))
+#define WORDLOOM_TARGET_AVX2 __attribute__((target("avx2,bmi,pclmul,popcnt")))
 #else
 #define WORDLOOM_AVX2 0
 #endif

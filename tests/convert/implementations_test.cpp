@@ -70,4 +70,56 @@ TEST(ConvertImplementations, LongJisRunsAgreeWithTheReference)
                                 test::long_run_jis_text);
 }
 
+// The pieces of 7-bit JIS whose handling a block-wide step works out from
+// bit masks, each put at every place of two blocks, after plain bytes or
+// inside a run at either place of a pair, and followed by enough ordinary
+// text for the kernels to take the blocks around it, or by little.  Every
+// implementation against the reference.
+TEST(ConvertImplementations, JisPiecesAtEveryPlaceOfABlock)
+{
+    std::string long_run = "\x1b$@";
+    for (char cell = 0x21; cell < 0x71; ++cell)
+        long_run += {'$', cell};
+    long_run += "\x1b(J";
+    const struct {
+        std::string piece;
+        const char *why;
+    } pieces[] = {
+        {"\x1b$B!!\x1b(B", "a run of one pair"},
+        {long_run, "a run across the block's end"},
+        {"\x1b(B\x1b(J", "closing sequences outside a run, copied"},
+        {"\x1b$B\x1b(B!!\x1b(B", "a run closed at once, its closing sequence a pair"},
+        {"\x1b$B!!!\x1b(B!\x1b(B", "a closing sequence in the middle of a pair"},
+        {"\x1b$B!!\r\n$\"\x1b(B", "a line end in a run, two zero bytes"},
+        {"\x1b$B!!\x1b$B$\"\x1b(B", "an opening sequence in a run, a pair"},
+        {"\x1b$A\x1bK\x1b", "other escapes, copied"},
+        {"\x1b$B!!~~\x7f!\x1b(B", "a byte outside the JIS range in a run"},
+    };
+    // Plain bytes before the piece, or a run of pairs that the piece
+    // begins at either place of.
+    const struct {
+        const char *opening;
+        char filler;
+    } befores[] = {{"", 'a'}, {"\x1b$B", '!'}};
+    std::string ordinary;
+    while (ordinary.size() < 300)
+        ordinary += "word \x1b$B$\"F|$N\x1b(B, ";
+    for (const auto &[piece, why] : pieces) {
+        for (const auto &[opening, filler] : befores) {
+            for (std::size_t place = 0; place < 130; ++place) {
+                for (const std::string &after : {ordinary, std::string("z")}) {
+                    const std::string input = opening + std::string(place, filler) + piece + after;
+                    const std::string expected = reference::jis_to_sjis_text(input + '\0');
+                    for (const wl::jis_implementation &with : wl::jis_implementations()) {
+                        test::guarded_string s(input);
+                        wl::jis_text_to_sjis(reinterpret_cast<unsigned char *>(s.str()), with);
+                        ASSERT_EQ(s.bytes(), expected)
+                            << with.name << ": " << why << " at " << place << ", " << test::show(input);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
