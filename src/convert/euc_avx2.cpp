@@ -20,7 +20,8 @@ namespace wl {
 
 namespace {
 
-// The operations euc::blocks needs, on 32 bytes.
+// The operations euc::blocks needs, on 32 bytes, and a step of its own for
+// blocks of mixed bytes (below).
 struct avx2_block {
     using bytes = __m256i;
     static constexpr std::size_t width = 32;
@@ -76,9 +77,105 @@ struct avx2_block {
     {
         return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(before, v, 0x21), 15);
     }
+
+    static void mixed_blocks(unsigned char *s, std::size_t limit, euc::block_walk<avx2_block> &at) noexcept;
 };
 
+__m256i splat(int byte) noexcept { return _mm256_set1_epi8(static_cast<char>(byte)); }
+
+// All-ones bytes where b lies in 0xA1-0xFE, the range of both bytes of a
+// valid pair: moved down by 0x21, that range is the signed bytes below
+// -34, so one comparison finds it.
+__m256i in_pair_range(__m256i b) noexcept { return _mm256_cmpgt_epi8(splat(-34), _mm256_sub_epi8(b, splat(0x21))); }
+
+// Bit k set where byte k is a lead byte, given which bytes lie in the pair
+// range.  In text of ASCII and pairs those are all the bytes with the top
+// bit set; only a block with 0x80-0xA0 or 0xFF in it needs 0x8E and
+// 0x90-0x9F looked for.
+std::uint32_t lead_bits(__m256i b, __m256i in_range) noexcept
+{
+    const std::uint32_t in_range_bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(in_range));
+    if (static_cast<std::uint32_t>(_mm256_movemask_epi8(b)) == in_range_bits) [[likely]]
+        return in_range_bits;
+    const __m256i single_shift = _mm256_cmpeq_epi8(b, splat(0x8E));
+    const __m256i row_9 = _mm256_cmpeq_epi8(_mm256_and_si256(b, splat(0xF0)), splat(0x90));
+    return in_range_bits | static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(single_shift, row_9)));
+}
+
+// Which lead bytes begin a pair, given all ones in taken when byte 0 is the
+// second byte of a pair begun before the block.  Taking byte 0 moves the
+// pairs of the run of leads at place 0 by one place and leaves the rest,
+// so the answer for a free byte 0 is worked out first, and the run flipped
+// after: the blocks wait on each other for two operations only.
+std::uint32_t starts_given(std::uint32_t leads, std::uint32_t taken) noexcept
+{
+    const std::uint32_t free = static_cast<std::uint32_t>(euc::pair_starts<avx2_block>(leads, 0));
+    const std::uint32_t run_at_0 = leads & ~(leads + 1);
+    return free ^ (run_at_0 & taken);
+}
+
+// All ones when the last byte of a block, whose pair starts are starts,
+// begins a pair.
+std::uint32_t last_begins_pair(std::uint32_t starts) noexcept
+{
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(starts) >> 31);
+}
+
+// The Shift-JIS lead of each byte taken as the first of a pair, valid or
+// not: jis_to_sjis's (j + 1) / 2 + 0x70, with 0x40 more from 0xDF on, is
+// the rounded mean of the EUC byte and 0x60, or 0xE0 from 0xDF on.  Moved
+// up by 0x21, the bytes of the pair range below 0xDF are those with the
+// top bit set, which picks 0x60.
+__m256i sjis_leads(__m256i here) noexcept
+{
+    const __m256i mean_with = _mm256_blendv_epi8(splat(0xE0), splat(0x60), _mm256_add_epi8(here, splat(0x21)));
+    return _mm256_avg_epu8(here, mean_with);
+}
+
+// The Shift-JIS trail of each pair beginning here, in the first byte's
+// place: after - 2 in even rows; in odd rows after - 0x60, one less below
+// 0xE0 (signed, below -32), to step over 0x7F.  Bit 0 of each first byte,
+// shifted to its bit 7, picks the row's answer.
+__m256i sjis_trails(__m256i here, __m256i after) noexcept
+{
+    const __m256i odd_row = _mm256_add_epi8(splat(-0x60), _mm256_cmpgt_epi8(splat(-32), after));
+    return _mm256_add_epi8(after, _mm256_blendv_epi8(splat(-2), odd_row, _mm256_slli_epi16(here, 7)));
+}
+
 }  // namespace
+
+// Blocks of any bytes, 32 at a time, with no branch on the text but the one
+// for unusual bytes.  Each byte is converted as the first byte of a pair,
+// and its trail, or else the byte after it, moved one place on: that puts
+// every second byte in place along with every byte that stands alone, and
+// one blend on the lanes of the pair starts puts in the leads.
+void avx2_block::mixed_blocks(unsigned char *s, std::size_t limit, euc::block_walk<avx2_block> &at) noexcept
+{
+    auto [i, taken_bit, moved_before] = at;
+    // With byte i free, the byte that comes in at place 0 is its own (the
+    // terminator at most).
+    if (taken_bit == 0)
+        moved_before = _mm256_set1_epi8(static_cast<char>(s[i]));
+    std::uint32_t taken = 0 - static_cast<std::uint32_t>(taken_bit);
+    // A block reads one byte past itself, the terminator at most.
+    for (; i + width <= limit; i += width) {
+        const __m256i here = load(s + i);
+        const __m256i after = load(s + i + 1);
+        const __m256i here_in_range = in_pair_range(here);
+        const __m256i valid = _mm256_and_si256(here_in_range, in_pair_range(after));
+        const std::uint32_t starts = starts_given(lead_bits(here, here_in_range), taken);
+
+        const __m256i first = lanes_of(starts);
+        const __m256i trails = _mm256_and_si256(sjis_trails(here, after), valid);
+        const __m256i to_move = _mm256_blendv_epi8(after, trails, first);
+        const __m256i leads = _mm256_and_si256(sjis_leads(here), valid);
+        store(s + i, _mm256_blendv_epi8(one_place_on(to_move, moved_before), leads, first));
+        moved_before = to_move;
+        taken = last_begins_pair(starts);
+    }
+    at = {i, taken & 1, moved_before};
+}
+
 }  // namespace wl
 
 #if defined(__clang__)

@@ -7,9 +7,11 @@
 //
 // V names the block's operations on bytes, at its width (euc_sse2.cpp,
 // euc_avx2.cpp), and how the last trail of a block is carried into the
-// next: in whatever form its width moves fastest.  A file that includes this one for a wider instruction set
-// does so inside a region compiled for that set, so the arithmetic here is
-// compiled for it too.
+// next: in whatever form its width moves fastest.  A V with a faster way
+// through blocks of mixed bytes brings it as V::mixed_blocks, which then
+// stands in for mixed_blocks below.  A file that includes this one for a
+// wider instruction set does so inside a region compiled for that set, so
+// the arithmetic here is compiled for it too.
 #pragma once
 
 #include <cstddef>
@@ -155,7 +157,11 @@ std::size_t blocks(unsigned char *s, std::size_t n) noexcept
             at.taken = 0;
         }
         at.i = whole_pairs<V>(s, at.i, n);
-        mixed_blocks<V>(s, n - at.i > stretch ? at.i + stretch : n, at);
+        const std::size_t limit = n - at.i > stretch ? at.i + stretch : n;
+        if constexpr (requires { V::mixed_blocks(s, limit, at); })
+            V::mixed_blocks(s, limit, at);
+        else
+            mixed_blocks<V>(s, limit, at);
     }
     // A pair begun at the last byte of a block is finished here, so the
     // scalar walk starts on a character.
