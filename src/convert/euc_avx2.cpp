@@ -1,6 +1,7 @@
-// EUC-JP to Shift-JIS 32 bytes at a time, for processors with AVX2.  The
-// arithmetic, included below, is compiled for AVX2 with the rest of the
-// file.
+// EUC-JP to Shift-JIS 32 bytes at a time, for processors with AVX2: the
+// shared walk over stretches of blocks, included below and compiled for
+// AVX2 with the rest of the file, and this width's own steps through the
+// blocks.
 #include "convert/euc_avx2.h"
 
 #if WORDLOOM_AVX2
@@ -20,8 +21,8 @@ namespace wl {
 
 namespace {
 
-// The operations euc::blocks needs, on 32 bytes, and a step of its own for
-// blocks of mixed bytes (below).
+// What euc::blocks needs around its steps, on 32 bytes, and the steps
+// themselves, for blocks of whole pairs and of mixed bytes (below).
 struct avx2_block {
     using bytes = __m256i;
     static constexpr std::size_t width = 32;
@@ -32,23 +33,12 @@ struct avx2_block {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
     }
     static void store(unsigned char *p, bytes v) noexcept { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
-    static bytes splat(int byte) noexcept { return _mm256_set1_epi8(static_cast<char>(byte)); }
-    static bytes and_(bytes a, bytes b) noexcept { return _mm256_and_si256(a, b); }
-    static bytes or_(bytes a, bytes b) noexcept { return _mm256_or_si256(a, b); }
-    static bytes and_not(bytes a, bytes b) noexcept { return _mm256_andnot_si256(a, b); }
-    static bytes add(bytes a, bytes b) noexcept { return _mm256_add_epi8(a, b); }
-    static bytes sub(bytes a, bytes b) noexcept { return _mm256_sub_epi8(a, b); }
-    static bytes equal(bytes b, int byte) noexcept { return _mm256_cmpeq_epi8(b, splat(byte)); }
-    static bytes at_least(bytes b, int low) noexcept { return _mm256_cmpeq_epi8(_mm256_max_epu8(b, splat(low)), b); }
-    static bytes at_most(bytes b, int high) noexcept { return _mm256_cmpeq_epi8(_mm256_min_epu8(b, splat(high)), b); }
-    static bytes halve(bytes b) noexcept { return _mm256_srli_epi16(b, 1); }
     // Pairs beginning at even places: the lead of each pair's first byte,
     // and its trail one place on.
     static bytes pairs_of(bytes lead, bytes trail) noexcept
     {
         return _mm256_or_si256(_mm256_and_si256(lead, _mm256_set1_epi16(0xFF)), _mm256_slli_epi16(trail, 8));
     }
-    static std::uint64_t bits_of(bytes b) noexcept { return static_cast<std::uint32_t>(_mm256_movemask_epi8(b)); }
 
     // All-ones bytes where bit k of bits is set.  Each half of the register
     // holds all four bytes of bits; byte k takes byte k / 8 of them and
@@ -78,6 +68,7 @@ struct avx2_block {
         return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(before, v, 0x21), 15);
     }
 
+    static std::size_t whole_pairs(unsigned char *s, std::size_t i, std::size_t n) noexcept;
     static void mixed_blocks(unsigned char *s, std::size_t limit, euc::block_walk<avx2_block> &at) noexcept;
 };
 
@@ -143,6 +134,20 @@ __m256i sjis_trails(__m256i here, __m256i after) noexcept
 }
 
 }  // namespace
+
+// Blocks of nothing but valid pairs from i, the first beginning at i: each
+// pair's lead and trail, worked out at its first byte, packed into its two
+// places.  Returns where they end.
+std::size_t avx2_block::whole_pairs(unsigned char *s, std::size_t i, std::size_t n) noexcept
+{
+    for (; i + width <= n; i += width) {
+        const __m256i here = load(s + i);
+        if (static_cast<std::uint32_t>(_mm256_movemask_epi8(in_pair_range(here))) != all_bits)
+            break;
+        store(s + i, pairs_of(sjis_leads(here), sjis_trails(here, load(s + i + 1))));
+    }
+    return i;
+}
 
 // Blocks of any bytes, 32 at a time, with no branch on the text but the one
 // for unusual bytes.  Each byte is converted as the first byte of a pair,

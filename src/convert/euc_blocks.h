@@ -8,10 +8,11 @@
 // V names the block's operations on bytes, at its width (euc_sse2.cpp,
 // euc_avx2.cpp), and how the last trail of a block is carried into the
 // next: in whatever form its width moves fastest.  A V with a faster way
-// through blocks of mixed bytes brings it as V::mixed_blocks, which then
-// stands in for mixed_blocks below.  A file that includes this one for a
-// wider instruction set does so inside a region compiled for that set, so
-// the arithmetic here is compiled for it too.
+// through blocks of whole pairs or of mixed bytes brings it as
+// V::whole_pairs or V::mixed_blocks, which then stands in for the one
+// below.  A file that includes this one for a wider instruction set does
+// so inside a region compiled for that set, so the arithmetic here is
+// compiled for it too.
 #pragma once
 
 #include <cstddef>
@@ -156,7 +157,10 @@ std::size_t blocks(unsigned char *s, std::size_t n) noexcept
             s[at.i++] = V::carried_byte(at.trail_before);
             at.taken = 0;
         }
-        at.i = whole_pairs<V>(s, at.i, n);
+        if constexpr (requires { V::whole_pairs(s, at.i, n); })
+            at.i = V::whole_pairs(s, at.i, n);
+        else
+            at.i = whole_pairs<V>(s, at.i, n);
         const std::size_t limit = n - at.i > stretch ? at.i + stretch : n;
         if constexpr (requires { V::mixed_blocks(s, limit, at); })
             V::mixed_blocks(s, limit, at);
