@@ -150,10 +150,11 @@ std::size_t avx2_block::whole_pairs(unsigned char *s, std::size_t i, std::size_t
 }
 
 // Blocks of any bytes, 32 at a time, with no branch on the text but the one
-// for unusual bytes.  Each byte is converted as the first byte of a pair,
-// and its trail, or else the byte after it, moved one place on: that puts
-// every second byte in place along with every byte that stands alone, and
-// one blend on the lanes of the pair starts puts in the leads.
+// for unusual bytes.  Every byte is converted as the first byte of a pair;
+// where a pair begins its trail, and elsewhere the byte after, is moved one
+// place on.  That puts every second byte in its place along with every
+// byte that stands alone, and one blend on the lanes of the pair starts
+// then puts in the leads.
 void avx2_block::mixed_blocks(unsigned char *s, std::size_t limit, euc::block_walk<avx2_block> &at) noexcept
 {
     auto [i, taken_bit, moved_before] = at;
