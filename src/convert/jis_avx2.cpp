@@ -355,6 +355,8 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
     // pair.
     __m256i before = _mm256_setzero_si256();
     __m256i firsts_before = _mm256_setzero_si256();
+    // The run bits of the last block, none after a block taken otherwise.
+    std::uint64_t last_run = 0;
     // Each block reads two bytes past itself, to know its last escape.
     while (end - r > block + 2) {
         const __m256i text_low = load(r);
@@ -403,6 +405,7 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
             w = bytewise.w;
             carry = carry_at(bytewise);
             firsts_before = _mm256_setzero_si256();
+            last_run = 0;
             continue;
         }
         // In a block that passed the checks every first byte is followed
@@ -438,18 +441,24 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
         carry = {inside >> 63, escapes >> 63 | escapes >> 62, seconds >> 63, firsts >> 63};
         before = text_high;
         firsts_before = first_bytes.high;
-        // A block that lay wholly inside a run may be the start of a long
-        // one: the blocks after it that hold nothing but pairs are
-        // converted as they stand, with no bit masks to work out and
-        // nothing to pack.  Text whose runs are shorter than a block seldom
-        // gets here, and pays only this test.
-        if (~run == 0) {
+        // Two blocks in a row that lay wholly inside a run may be the start
+        // of a long one: the blocks after them that hold nothing but pairs
+        // are converted as they stand, with no bit masks to work out and
+        // nothing to pack.  One such block is not enough: in prose, runs
+        // of a block or so are common and the block after them holds an
+        // escape, so the walk of pairs would stop at once, and the test
+        // would go the unexpected way at random.  Two are rare there, so
+        // the one test on both seldom goes that way.
+        const std::uint64_t run_so_far = run & last_run;
+        last_run = run;
+        if (~run_so_far == 0) {
             jis_walk pairs = walk_at(r, w, carry, before);
             pairs.r = jis::whole_pairs<avx2_block>(pairs.r, pairs.w, end);
             r = pairs.r;
             w = pairs.w;
             carry = carry_at(pairs);
             firsts_before = _mm256_setzero_si256();
+            last_run = 0;
         }
     }
     return walk_at(r, w, carry, before);

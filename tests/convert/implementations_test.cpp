@@ -94,6 +94,7 @@ TEST(ConvertImplementations, JisPiecesAtEveryPlaceOfABlock)
         {"\x1b$B!!\x1b$B$\"\x1b(B", "an opening sequence in a run, a pair"},
         {"\x1b$A\x1bK\x1b", "other escapes, copied"},
         {"\x1b$B!!~~\x7f!\x1b(B", "a byte outside the JIS range in a run"},
+        {"\x1b(B" + std::string(160, 'a'), "a run closed before two blocks of ASCII in the JIS range"},
     };
     // Plain bytes before the piece, or a run of pairs that the piece
     // begins at either place of.
