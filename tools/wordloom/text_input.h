@@ -23,8 +23,10 @@ class text_sink {
 public:
     virtual ~text_sink() = default;
     virtual void begin_input(std::string_view) {}
-    // The next decoded Shift-JIS of the input; pieces end anywhere.
-    virtual void text(std::string_view sjis) = 0;
+    // The next decoded Shift-JIS of the input, or text in the output
+    // encoding where the reader lets its decoder write that (see
+    // text_reader::write_target); pieces end anywhere.
+    virtual void text(std::string_view decoded) = 0;
     // The input ended: whole, or stopped at a sequence that could not be
     // converted (or read).
     virtual void end_input(bool) {}
