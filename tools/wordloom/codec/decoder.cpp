@@ -244,29 +244,18 @@ struct three_bytes {
     bool well_formed() const { return (bytes & 0xF0C0C0) == 0xE08080 && cp >= 0x800; }
 };
 
-std::size_t pairs_to_sjis(std::string_view text, std::size_t i, char *&to, std::uint8_t needs)
+// Writes the pair that pair_of gives each character, up to the first
+// for which it gives 0.
+template <class pair_lookup>
+std::size_t pairs_to(std::string_view text, std::size_t i, char *&to, pair_lookup pair_of)
 {
     for (; i + 2 < text.size(); i += 3) {
         const three_bytes c(text, i);
-        const unsigned code = tables::unicode_to_sjis[c.cp];
-        if (!c.well_formed() || (tables::pair_class[code] & needs) != needs)
+        const unsigned pair = pair_of(c.cp);
+        if (!c.well_formed() || pair == 0)
             break;
-        to[0] = static_cast<char>(code >> 8);
-        to[1] = static_cast<char>(code & 0xFF);
-        to += 2;
-    }
-    return i;
-}
-
-std::size_t pairs_to_euc(std::string_view text, std::size_t i, char *&to)
-{
-    for (; i + 2 < text.size(); i += 3) {
-        const three_bytes c(text, i);
-        const unsigned euc = tables::unicode_to_euc[c.cp];
-        if (!c.well_formed() || euc == 0)
-            break;
-        to[0] = static_cast<char>(euc >> 8);
-        to[1] = static_cast<char>(euc & 0xFF);
+        to[0] = static_cast<char>(pair >> 8);
+        to[1] = static_cast<char>(pair & 0xFF);
         to += 2;
     }
     return i;
@@ -309,9 +298,16 @@ decoded decoder::decode_utf8(std::string_view text, bool last, char *&out)
     const std::uint8_t needs = pair_needs_;
     const encoding writing = writes();
     while (i < n) {
-        i = writing == encoding::utf_8    ? pairs_kept(text, i, to)
-            : writing == encoding::euc_jp ? pairs_to_euc(text, i, to)
-                                          : pairs_to_sjis(text, i, to, needs);
+        if (writing == encoding::utf_8)
+            i = pairs_kept(text, i, to);
+        else if (writing == encoding::euc_jp)
+            i = pairs_to(text, i, to, [](unsigned cp) { return unsigned{tables::unicode_to_euc[cp]}; });
+        else
+            // A code that is no pair has no class, and neither has 0.
+            i = pairs_to(text, i, to, [needs](unsigned cp) {
+                const unsigned code = tables::unicode_to_sjis[cp];
+                return (tables::pair_class[code] & needs) == needs ? code : 0;
+            });
         if (i == n)
             break;
         const unsigned b = at(text, i);
