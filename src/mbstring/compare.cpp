@@ -1,7 +1,8 @@
 // The comparison reads no byte beyond either terminator.  In order:
 //   1. a short head, byte by byte: most strings that differ do so early;
-//   2. the C library's strcmp or strncmp over the rest: byte-equal strings
-//      are equal folded too, and this settles them at its speed; folded,
+//   2. the C library's strcmp or strncmp over the rest, unless the head
+//      met bytes that differ in case alone: byte-equal strings are equal
+//      folded too, and this settles them at its speed; folded,
 //      the platform settles strings that differ only in case where it can
 //      tell that exactly, unless the kernel is the faster way;
 //   3. otherwise the kernel finds how far the strings agree, and the byte
@@ -76,18 +77,27 @@ int compare_bytes(const unsigned char *a, const unsigned char *b, std::size_t li
     if (a == b)
         return 0;
     const std::size_t head = limit < head_bytes ? limit : head_bytes;
+    bool case_differs = false;
     for (std::size_t i = 0; i < head; ++i) {
+        // Equal bytes go on at once; only unequal ones are folded.
+        if (a[i] == b[i]) {
+            if (a[i] == 0)
+                return 0;
+            continue;
+        }
         const unsigned x = fold_byte(a[i], fold);
         const unsigned y = fold_byte(b[i], fold);
-        if (x != y || x == 0)
+        if (x != y)
             return static_cast<int>(x) - static_cast<int>(y);
+        case_differs = true;
     }
     if (head == limit)
         return 0;
     a += head;
     b += head;
     const std::size_t remaining = limit == no_limit ? no_limit : limit - head;
-    if (c_library_equal(chars(a), chars(b), remaining))
+    // Strings already seen to differ in case cannot be byte-equal.
+    if (!case_differs && c_library_equal(chars(a), chars(b), remaining))
         return 0;
     if (fold && !with.folds_faster && platform_equal_ignoring_case(chars(a), chars(b), remaining))
         return 0;
