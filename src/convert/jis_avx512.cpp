@@ -179,6 +179,11 @@ WORDLOOM_TARGET_AVX512 jis_walk jis_blocks_avx512(jis_walk at, const unsigned ch
     const __m512i below_jis_range = pinned(splat(0x21));
     const __m512i jis_range_width = pinned(splat(0x5D));
     const __m512i low_bit = pinned(splat(1));
+    // The even places in a general register of their own, and the odd
+    // ones as what they leave: GCC would otherwise keep both in mask
+    // registers and move them out in every step.
+    std::uint64_t evens = even_places;
+    __asm__("" : "+r"(evens));
     // Each block reads two bytes past itself, to know its last escape.
     while (end - r > block + 2) {
         const __m512i text = load(r);
@@ -202,9 +207,9 @@ WORDLOOM_TARGET_AVX512 jis_walk jis_blocks_avx512(jis_walk at, const unsigned ch
         // byte is the second of a pair, and then at odd places: the carry
         // decides only that byte, so the odd starts need none of it, and
         // the step that hands it on is short.
-        const std::uint64_t odd_run_starts = run & ~(run << 1) & odd_places;
+        const std::uint64_t odd_run_starts = run & ~(run << 1) & ~evens;
         const std::uint64_t odd_runs = run & ~(run + (odd_run_starts | carry.pair_goes_on));
-        const std::uint64_t firsts = run & (odd_runs ^ even_places);
+        const std::uint64_t firsts = run & (odd_runs ^ evens);
         const std::uint64_t seconds = run & ~firsts;
         // Every escape opens a run outside one or closes it right after a
         // pair, every byte of a run's pairs lies in the JIS range, and a
