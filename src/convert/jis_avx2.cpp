@@ -236,8 +236,8 @@ __m256i bytes_before(__m256i v, __m256i before) noexcept
 // The 32 bytes one place and two places on from each of low and high,
 // the two registers of a block, given last, the 32 bytes from 34 on.
 // Shifted out of the registers already loaded, with six operations in
-// place of three loads: the step is held back by its loads (most of its
-// constants are operands in memory) more than by its arithmetic.
+// place of three loads, which runs faster: the step already issues many
+// loads, most of its constants being operands in memory.
 struct following {
     __m256i next_low;
     __m256i next_high;
