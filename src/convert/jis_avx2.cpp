@@ -154,17 +154,19 @@ struct block_constants {
     // within sixteen bytes takes them.
     alignas(64) std::array<std::uint64_t, 256> first_eight_places = kept_places(0);
     alignas(64) std::array<std::uint64_t, 256> second_eight_places = kept_places(8);
-    // How many bytes each set of eight keeps: a load, where counting the
-    // bits would take the index in a second register.
-    alignas(64) std::array<unsigned char, 256> kept_count = [] {
-        std::array<unsigned char, 256> counts{};
-        for (unsigned kept = 0; kept < 256; ++kept)
-            counts[kept] = static_cast<unsigned char>(std::popcount(kept));
-        return counts;
-    }();
 };
 
 constexpr block_constants constants{};
+
+// The values the escape checks use most, loaded once before the blocks
+// so that they stay in registers; the rest are read from the constants,
+// as holding more makes GCC spill others to the stack.
+struct held_constants {
+    __m256i escape;
+    __m256i letter_b;
+    __m256i to_signed_range;
+    __m256i signed_range_end;
+};
 
 __m256i load(const unsigned char *p) noexcept { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
 
@@ -188,10 +190,10 @@ std::uint64_t prefix_parity(std::uint64_t bits) noexcept
 // All-ones bytes where the two bytes after an escape would make it an
 // opening or a closing sequence, given those bytes a place and two places
 // on.
-__m256i opening_at(__m256i second, __m256i third, const block_constants &k) noexcept
+__m256i opening_at(__m256i second, __m256i third, const block_constants &k, const held_constants &h) noexcept
 {
     return _mm256_and_si256(_mm256_cmpeq_epi8(second, get(k.dollar)),
-                            _mm256_cmpeq_epi8(_mm256_or_si256(third, get(k.bit_1)), get(k.letter_b)));
+                            _mm256_cmpeq_epi8(_mm256_or_si256(third, get(k.bit_1)), h.letter_b));
 }
 
 __m256i closing_at(__m256i second, __m256i third, const block_constants &k) noexcept
@@ -201,9 +203,9 @@ __m256i closing_at(__m256i second, __m256i third, const block_constants &k) noex
 }
 
 // All-ones bytes where b lies outside the JIS range.
-__m256i outside_jis_range(__m256i b, const block_constants &k) noexcept
+__m256i outside_jis_range(__m256i b, const held_constants &h) noexcept
 {
-    return _mm256_cmpgt_epi8(_mm256_add_epi8(b, get(k.to_signed_range)), get(k.signed_range_end));
+    return _mm256_cmpgt_epi8(_mm256_add_epi8(b, h.to_signed_range), h.signed_range_end);
 }
 
 // What jis_to_sjis makes of each byte of the JIS range as the first byte
@@ -231,6 +233,28 @@ __m256i bytes_before(__m256i v, __m256i before) noexcept
     return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(before, v, 0x21), 15);
 }
 
+// The 32 bytes one place and two places on from each of low and high,
+// the two registers of a block, given last, the 32 bytes from 34 on.
+// Shifted out of the registers already loaded, with six operations in
+// place of three loads, which runs faster: the step already issues many
+// loads, most of its constants being operands in memory.
+struct following {
+    __m256i next_low;
+    __m256i next_high;
+    __m256i after_next_low;
+    __m256i after_next_high;
+};
+
+following bytes_after(__m256i low, __m256i high, __m256i last) noexcept
+{
+    const __m256i middle = _mm256_permute2x128_si256(low, high, 0x21);
+    // The top half of high, then the two bytes after high at the bottom of
+    // the other half.
+    const __m256i high_end = _mm256_permute2x128_si256(high, _mm256_srli_si256(last, 14), 0x31);
+    return {_mm256_alignr_epi8(middle, low, 1), _mm256_alignr_epi8(high_end, high, 1),
+            _mm256_alignr_epi8(middle, low, 2), last};
+}
+
 // All-ones bytes where bits has a bit set: bits 0 to 31 in low, 32 to 63
 // in high.  Each byte takes the byte of bits its bit is in, and keeps that
 // bit alone.
@@ -251,32 +275,27 @@ byte_masks spread(std::uint64_t bits, const block_constants &k) noexcept
 // Writes the bytes of v whose bits are set in kept, in order, at out, and
 // returns how many.  Each eight bytes are packed in place and written
 // whole where the last ones ended, so up to eight bytes after the count
-// are written too, and none past out + 32.
+// are written too, and none past out + 32.  Where each eight go is
+// counted from the mask, which takes no load.
 std::size_t pack(unsigned char *out, __m256i v, std::uint32_t kept, const block_constants &k) noexcept
 {
-    const unsigned k0 = kept & 0xFF;
-    const unsigned k1 = kept >> 8 & 0xFF;
-    const unsigned k2 = kept >> 16 & 0xFF;
-    const unsigned k3 = kept >> 24;
-    const auto places = [](const std::array<std::uint64_t, 256> &table, unsigned eight) {
+    const auto places = [](const std::array<std::uint64_t, 256> &table, std::uint32_t eight) {
         return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&table[eight]));
     };
     const __m256i order = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_unpacklo_epi64(places(k.first_eight_places, k0), places(k.second_eight_places, k1))),
-        _mm_unpacklo_epi64(places(k.first_eight_places, k2), places(k.second_eight_places, k3)), 1);
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(places(k.first_eight_places, kept & 0xFF),
+                                                  places(k.second_eight_places, kept >> 8 & 0xFF))),
+        _mm_unpacklo_epi64(places(k.first_eight_places, kept >> 16 & 0xFF), places(k.second_eight_places, kept >> 24)),
+        1);
     const __m256i packed = _mm256_shuffle_epi8(v, order);
     const __m128i first = _mm256_castsi256_si128(packed);
     const __m128i second = _mm256_extracti128_si256(packed, 1);
     const auto put = [](unsigned char *at, __m128i eight) { _mm_storel_epi64(reinterpret_cast<__m128i *>(at), eight); };
-    std::size_t at = 0;
     put(out, first);
-    at += k.kept_count[k0];
-    put(out + at, _mm_unpackhi_epi64(first, first));
-    at += k.kept_count[k1];
-    put(out + at, second);
-    at += k.kept_count[k2];
-    put(out + at, _mm_unpackhi_epi64(second, second));
-    return at + k.kept_count[k3];
+    put(out + std::popcount(kept & 0xFFu), _mm_unpackhi_epi64(first, first));
+    put(out + std::popcount(kept & 0xFFFFu), second);
+    put(out + std::popcount(kept & 0xFFFFFFu), _mm_unpackhi_epi64(second, second));
+    return static_cast<std::size_t>(std::popcount(kept));
 }
 
 // What one block hands the next: the last byte's state, and what of it
@@ -349,6 +368,7 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
     const block_constants *known = &constants;
     __asm__("" : "+r"(known));
     const block_constants &k = *known;
+    const held_constants h{get(k.escape), get(k.letter_b), get(k.to_signed_range), get(k.signed_range_end)};
     // The last block's second half, whose last byte is the row of a pair
     // that goes on, and the same of its first bytes; nothing before the
     // first block, or after a block taken otherwise, which hands on no
@@ -361,19 +381,18 @@ WORDLOOM_TARGET_AVX2 wl::jis_walk wl::jis_blocks_avx2(jis_walk at, const unsigne
     while (end - r > block + 2) {
         const __m256i text_low = load(r);
         const __m256i text_high = load(r + 32);
-        const __m256i next_low = load(r + 1);
-        const __m256i next_high = load(r + 33);
-        const __m256i after_next_low = load(r + 2);
-        const __m256i after_next_high = load(r + 34);
-        const __m256i escape_byte = get(k.escape);
+        const auto [next_low, next_high, after_next_low, after_next_high] =
+            bytes_after(text_low, text_high, load(r + 34));
+        const __m256i escape_byte = h.escape;
         const std::uint64_t escapes =
             bits_of(_mm256_cmpeq_epi8(text_low, escape_byte), _mm256_cmpeq_epi8(text_high, escape_byte));
         const __m256i closing_low = closing_at(next_low, after_next_low, k);
         const __m256i closing_high = closing_at(next_high, after_next_high, k);
         const std::uint64_t closing = escapes & bits_of(closing_low, closing_high);
-        const std::uint64_t either = bits_of(_mm256_or_si256(opening_at(next_low, after_next_low, k), closing_low),
-                                             _mm256_or_si256(opening_at(next_high, after_next_high, k), closing_high));
-        const std::uint64_t outside = bits_of(outside_jis_range(text_low, k), outside_jis_range(text_high, k));
+        const std::uint64_t either =
+            bits_of(_mm256_or_si256(opening_at(next_low, after_next_low, k, h), closing_low),
+                    _mm256_or_si256(opening_at(next_high, after_next_high, k, h), closing_high));
+        const std::uint64_t outside = bits_of(outside_jis_range(text_low, h), outside_jis_range(text_high, h));
         // Each escape switches between copying and converting: the parity
         // of the escapes up to a byte, and of the carry, which is linear.
         const std::uint64_t inside = prefix_parity(escapes ^ carry.inside);
