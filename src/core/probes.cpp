@@ -216,7 +216,9 @@ probe_pair choose_probes_one_at_a_time(const unsigned char *pattern, std::size_t
 probe_pair choose_probes(const unsigned char *pattern, std::size_t m) noexcept
 {
 #if WORDLOOM_SSE2
-    if (m < 0xFFFF)
+    // Under sixteen bytes the candidates are few, and one at a time took
+    // less time inside mbstrstr than putting a part-filled vector together.
+    if (m >= probe_span && m < 0xFFFF)
         return choose_probes_sixteen_at_once(pattern, m);
 #endif
     return choose_probes_one_at_a_time(pattern, m);
