@@ -23,53 +23,6 @@ namespace wl {
 
 namespace {
 
-// How common a byte value is in the text the library is given, from 0
-// (never seen) to 255: space, small letters, and the lead bytes of kana
-// and punctuation are the most common.  Later ranges override earlier ones.
-struct commonness_range {
-    unsigned char low, high, rank;
-};
-
-constexpr commonness_range commonness_ranges[] = {
-    {0x01, 0x1F, 20},   // control bytes
-    {0x09, 0x0A, 120},  // tab and line feed
-    {0x0D, 0x0D, 100},  // carriage return
-    {0x20, 0x20, 255},  // space
-    {0x21, 0x7E, 90},   // punctuation and capitals
-    {0x2C, 0x2E, 140},  // comma, hyphen, full stop
-    {0x30, 0x39, 120},  // digits
-    {0x61, 0x7A, 200},  // small letters
-    {0x61, 0x61, 240},  // a
-    {0x65, 0x65, 245},  // e
-    {0x68, 0x69, 235},  // h, i
-    {0x6E, 0x6F, 238},  // n, o
-    {0x72, 0x74, 236},  // r, s, t
-    {0x7F, 0xFC, 110},  // second bytes of double-byte characters
-    {0x81, 0x83, 230},  // lead bytes of punctuation, kana and full-width letters
-    {0x88, 0x9F, 150},  // lead bytes of level-1 kanji
-    {0xE0, 0xEA, 130},  // lead bytes of level-2 kanji
-};
-
-constexpr std::array<unsigned char, 256> commonness_table()
-{
-    std::array<unsigned char, 256> table{};
-    for (const commonness_range &r : commonness_ranges)
-        for (unsigned b = r.low; b <= r.high; ++b)
-            table[b] = r.rank;
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> commonness = commonness_table();
-
-// How many of a pattern's first bytes the probes are chosen from, besides
-// its last byte.
-constexpr std::size_t probe_span = 16;
-
-static_assert(commonness[0x00] == 0 && commonness[0x20] == 255 && commonness['e'] == 245);
-static_assert(commonness['z'] == 200 && commonness['{'] == 90 && commonness[0x80] == 110);
-static_assert(commonness[0x82] == 230 && commonness[0x9F] == 150 && commonness[0xA0] == 110);
-static_assert(commonness[0xFC] == 110 && commonness[0xFD] == 0);
-
 // The text measured ahead: up to which index it is known to lie before
 // the terminator.  Each stretch measured is a quarter of the text known,
 // within bounds: a match near the start costs no long measure, the text
@@ -204,40 +157,6 @@ std::size_t two_way(measured_text &measure, const unsigned char *y, const unsign
 }
 
 }  // namespace
-
-probe_pair choose_probes(const unsigned char *pattern, std::size_t m) noexcept
-{
-    // Candidates are the pattern's first bytes and its last, so the choice
-    // costs the same for every length: a long pattern's later bytes seldom
-    // hold a rarer byte than its first ones, and a pattern that differs
-    // from the text only at its end still gets that byte.  Each choice is
-    // the largest of a key per candidate, whose low byte is the candidate's
-    // index, so the loops have no branch on the pattern.
-    const std::size_t span = std::min(m, probe_span);
-    const std::size_t candidates = span < m ? span + 1 : span;
-    auto offset = [span, m](std::uint32_t i) { return i < span ? i : m - 1; };
-    auto rarity = [pattern](std::size_t k) { return 255U - commonness[pattern[k]]; };
-
-    // The rarest byte, the last of equals (a window's end differs from the
-    // text more often than its start).
-    std::uint32_t best = 0;
-    for (std::uint32_t i = 0; i < candidates; ++i)
-        best = std::max(best, rarity(offset(i)) << 8 | i);
-    const std::size_t first = offset(best & 0xFF);
-
-    // Then the rarest of the other byte values, the farthest from it of
-    // equals; a pattern of one byte value takes its other end.
-    best = 0;
-    for (std::uint32_t i = 0; i < candidates; ++i) {
-        const std::size_t k = offset(i);
-        const auto distance =
-            static_cast<std::uint32_t>(std::min<std::size_t>(k > first ? k - first : first - k, 0xFFFF));
-        const std::uint32_t key = rarity(k) << 24 | distance << 8 | i;
-        best = std::max(best, pattern[k] != pattern[first] ? key : 0);
-    }
-    const std::size_t second = best != 0 ? offset(best & 0xFF) : first == 0 ? m - 1 : 0;
-    return {std::min(first, second), std::max(first, second)};
-}
 
 std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, std::size_t m, probe_pair probes,
                        occurrence_test test, const block_scan_implementation &with) noexcept

@@ -2,6 +2,7 @@ list(APPEND wordloom_sources
     core/load.cpp
     core/kernels.cpp
     core/find_bytes.cpp
+    core/probes.cpp
     core/block_scan.cpp
     core/block_scan_sse2.cpp
     core/block_scan_avx2.cpp
