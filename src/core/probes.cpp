@@ -186,17 +186,17 @@ probe_pair choose_probes_one_at_a_time(const unsigned char *pattern, std::size_t
     // hold a rarer byte than its first ones, and a pattern that differs
     // from the text only at its end still gets that byte.  Each choice is
     // the largest of a key per candidate, whose low byte is the candidate's
-    // index, so the loops have no branch on the pattern.
+    // index.
     const std::size_t span = std::min(m, probe_span);
     const std::size_t candidates = span < m ? span + 1 : span;
     auto offset = [span, m](std::uint32_t i) { return i < span ? i : m - 1; };
-    auto rarity = [pattern](std::size_t k) { return 255U - commonness[pattern[k]]; };
+    auto rarity_at = [pattern](std::size_t k) { return unsigned{rarity[pattern[k]]}; };
 
     // The rarest byte, the last of equals (a window's end differs from the
     // text more often than its start).
     std::uint32_t best = 0;
     for (std::uint32_t i = 0; i < candidates; ++i)
-        best = std::max(best, rarity(offset(i)) << 8 | i);
+        best = std::max(best, rarity_at(offset(i)) << 8 | i);
     const std::size_t first = offset(best & 0xFF);
 
     // Then the rarest of the other byte values, the farthest from it of
@@ -204,9 +204,8 @@ probe_pair choose_probes_one_at_a_time(const unsigned char *pattern, std::size_t
     best = 0;
     for (std::uint32_t i = 0; i < candidates; ++i) {
         const std::size_t k = offset(i);
-        const auto distance =
-            static_cast<std::uint32_t>(std::min<std::size_t>(k > first ? k - first : first - k, 0xFFFF));
-        const std::uint32_t key = rarity(k) << 24 | distance << 8 | i;
+        const auto gap = static_cast<std::uint32_t>(std::min<std::size_t>(k > first ? k - first : first - k, 0xFFFF));
+        const std::uint32_t key = rarity_at(k) << 24 | gap << 8 | i;
         best = std::max(best, pattern[k] != pattern[first] ? key : 0);
     }
     const std::size_t second = best != 0 ? offset(best & 0xFF) : first == 0 ? m - 1 : 0;
