@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "core/simd.h"
 
@@ -81,24 +80,11 @@ constexpr std::array<unsigned char, 256> rarity = rarity_table();
 
 #if WORDLOOM_SSE2
 
-// The first n <= 8 bytes of p in the low bytes of a 64-bit word, the
-// rest zero.
-long long packed_bytes(const unsigned char *p, std::size_t n) noexcept
+// The rarities of the eight bytes from p, one a byte from the lowest.
+long long packed_rarities(const unsigned char *p) noexcept
 {
     std::uint64_t word = 0;
-    if (n == 8)
-        std::memcpy(&word, p, 8);
-    else
-        for (std::size_t i = 0; i < n; ++i)
-            word |= std::uint64_t{p[i]} << (i * 8);
-    return static_cast<long long>(word);
-}
-
-// The rarities of the first n <= 8 bytes of p, packed the same way.
-long long packed_rarities(const unsigned char *p, std::size_t n) noexcept
-{
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < 8; ++i)
         word |= std::uint64_t{rarity[p[i]]} << (i * 8);
     return static_cast<long long>(word);
 }
@@ -124,36 +110,30 @@ unsigned lowest(unsigned mask) noexcept { return static_cast<unsigned>(__builtin
 
 std::size_t distance(std::size_t a, std::size_t b) noexcept { return a > b ? a - b : b - a; }
 
-// The rule for patterns shorter than 0xFFFF bytes, where no distance
-// between candidates reaches the one-at-a-time keys' 16-bit cap, so the
-// plain distances order the candidates as those keys do.  Places 0 to 15 hold the first
-// bytes; the last byte, of a longer pattern, is a seventeenth candidate
-// handled apart, and wins every tie since it comes last.
+// The rule for patterns of 16 to 0xFFFE bytes, where no distance between
+// candidates reaches the one-at-a-time keys' 16-bit cap, so the plain
+// distances order the candidates as those keys do.  Places 0 to 15 hold
+// the first bytes; the last byte, of a longer pattern, is a seventeenth
+// candidate handled apart, and wins every tie since it comes last.
 probe_pair choose_probes_sixteen_at_once(const unsigned char *pattern, std::size_t m) noexcept
 {
-    const std::size_t span = std::min(m, probe_span);
-    // The bytes and their rarities are put together in general registers:
-    // a vector loaded from bytes just stored one at a time waits for the
-    // stores to reach the cache.
-    const std::size_t low_span = std::min<std::size_t>(span, 8);
-    const std::size_t high_span = span - low_span;
-    const __m128i byte_vector = _mm_set_epi64x(packed_bytes(pattern + 8, high_span), packed_bytes(pattern, low_span));
-    const __m128i rarity_vector =
-        _mm_set_epi64x(packed_rarities(pattern + 8, high_span), packed_rarities(pattern, low_span));
-    const unsigned span_places = (1U << span) - 1;
+    const __m128i byte_vector = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pattern));
+    // The rarities are put together in general registers: a vector loaded
+    // from bytes just stored one at a time waits for the stores to reach
+    // the cache.
+    const __m128i rarity_vector = _mm_set_epi64x(packed_rarities(pattern + 8), packed_rarities(pattern));
     const bool last_apart = m > probe_span;
     const unsigned last_rarity = rarity[pattern[m - 1]];
 
     // The rarest byte, the last of equals.
     const unsigned rarest = largest_byte(rarity_vector);
-    const std::size_t first =
-        last_apart && last_rarity >= rarest ? m - 1 : highest(places_of(rarity_vector, rarest) & span_places);
+    const std::size_t first = last_apart && last_rarity >= rarest ? m - 1 : highest(places_of(rarity_vector, rarest));
 
     // The rarest of the other byte values, the farthest from the first of
     // equals, the later of equally far ones.  Distance from the first grows
     // both ways from it, so the farthest of a set of places is its lowest or
     // its highest.
-    const unsigned other_places = span_places & ~places_of(byte_vector, pattern[first]);
+    const unsigned other_places = ~places_of(byte_vector, pattern[first]) & 0xFFFF;
     const __m128i other_rarities =
         _mm_andnot_si128(_mm_cmpeq_epi8(byte_vector, _mm_set1_epi8(static_cast<char>(pattern[first]))), rarity_vector);
     const unsigned rarest_other = largest_byte(other_rarities);
