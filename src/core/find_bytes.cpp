@@ -32,6 +32,12 @@ namespace {
 constexpr std::size_t first_stretch = 1024;
 constexpr std::size_t longest_stretch = 16 * 1024;
 
+// The test is told of the text passed only from here on.  Before it the
+// text is still in the cache when an occurrence after it is asked about,
+// and telling costs a call at every stretch, much of a search that ends
+// a few stretches in.
+constexpr std::size_t first_pass_told = 32 * 1024;
+
 class measured_text {
 public:
     explicit measured_text(const unsigned char *text) noexcept : text_(text) {}
@@ -183,7 +189,7 @@ std::size_t find_bytes(const unsigned char *text, const unsigned char *pattern, 
         if (!found.candidate) {
             if (!whole_block)
                 return no_occurrence;
-            if (test.passes != nullptr)
+            if (test.passes != nullptr && c >= first_pass_told)
                 test.passes(test.context, c);
             continue;
         }
