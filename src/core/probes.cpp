@@ -78,6 +78,8 @@ constexpr std::array<unsigned char, 256> rarity_table()
 
 constexpr std::array<unsigned char, 256> rarity = rarity_table();
 
+std::size_t distance(std::size_t a, std::size_t b) noexcept { return a > b ? a - b : b - a; }
+
 #if WORDLOOM_SSE2
 
 // The rarities of the eight bytes from p, one a byte from the lowest.
@@ -107,8 +109,6 @@ unsigned places_of(__m128i v, unsigned b) noexcept
 
 unsigned highest(unsigned mask) noexcept { return 31U - static_cast<unsigned>(__builtin_clz(mask)); }
 unsigned lowest(unsigned mask) noexcept { return static_cast<unsigned>(__builtin_ctz(mask)); }
-
-std::size_t distance(std::size_t a, std::size_t b) noexcept { return a > b ? a - b : b - a; }
 
 // The rule for patterns of 16 to 0xFFFE bytes, where no distance between
 // candidates reaches the one-at-a-time keys' 16-bit cap, so the plain
@@ -184,7 +184,7 @@ probe_pair choose_probes_one_at_a_time(const unsigned char *pattern, std::size_t
     best = 0;
     for (std::uint32_t i = 0; i < candidates; ++i) {
         const std::size_t k = offset(i);
-        const auto gap = static_cast<std::uint32_t>(std::min<std::size_t>(k > first ? k - first : first - k, 0xFFFF));
+        const auto gap = static_cast<std::uint32_t>(std::min<std::size_t>(distance(k, first), 0xFFFF));
         const std::uint32_t key = rarity_at(k) << 24 | gap << 8 | i;
         best = std::max(best, pattern[k] != pattern[first] ? key : 0);
     }
