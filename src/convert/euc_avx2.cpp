@@ -8,6 +8,8 @@
 
 #include <immintrin.h>
 
+#include <bit>
+
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
 #else
@@ -72,6 +74,11 @@ struct avx2_block {
     static void mixed_blocks(unsigned char *s, std::size_t limit, euc::block_walk<avx2_block> &at) noexcept;
 };
 
+// The masks of two blocks side by side, the second in the high half.
+struct two_blocks {
+    static constexpr std::uint64_t all_bits = ~std::uint64_t{0};
+};
+
 __m256i splat(int byte) noexcept { return _mm256_set1_epi8(static_cast<char>(byte)); }
 
 // All-ones bytes where b lies in 0xA1-0xFE, the range of both bytes of a
@@ -94,22 +101,25 @@ std::uint32_t lead_bits(__m256i b, __m256i in_range) noexcept
 }
 
 // Which lead bytes begin a pair, given all ones in taken when byte 0 is the
-// second byte of a pair begun before the block.  Taking byte 0 moves the
-// pairs of the run of leads at place 0 by one place and leaves the rest,
-// so the answer for a free byte 0 is worked out first, and the run flipped
-// after: the blocks wait on each other for two operations only.
-std::uint32_t starts_given(std::uint32_t leads, std::uint32_t taken) noexcept
+// second byte of a pair begun before.  Taking byte 0 moves the pairs of the
+// run of leads at place 0 by one place and leaves the rest, so the answer
+// for a free byte 0 is worked out first, and the run flipped after: the
+// blocks wait on each other for two operations only.  Over one block or
+// two, as Width says.
+template <class Width>
+std::uint64_t starts_given(std::uint64_t leads, std::uint64_t taken) noexcept
 {
-    const std::uint32_t free = static_cast<std::uint32_t>(euc::pair_starts<avx2_block>(leads, 0));
-    const std::uint32_t run_at_0 = leads & ~(leads + 1);
+    const std::uint64_t free = euc::pair_starts<Width>(leads, 0);
+    const std::uint64_t run_at_0 = leads & ~(leads + 1);
     return free ^ (run_at_0 & taken);
 }
 
-// All ones when the last byte of a block, whose pair starts are starts,
+// All ones when the last byte of the blocks whose pair starts are starts
 // begins a pair.
-std::uint32_t last_begins_pair(std::uint32_t starts) noexcept
+template <class Width>
+std::uint64_t last_begins_pair(std::uint64_t starts) noexcept
 {
-    return static_cast<std::uint32_t>(static_cast<std::int32_t>(starts) >> 31);
+    return 0 - (starts >> (std::bit_width(Width::all_bits) - 1));
 }
 
 // The Shift-JIS lead of each byte taken as the first of a pair, valid or
@@ -133,6 +143,29 @@ __m256i sjis_trails(__m256i here, __m256i after) noexcept
     return _mm256_add_epi8(after, _mm256_blendv_epi8(splat(-2), odd_row, _mm256_slli_epi16(here, 7)));
 }
 
+// Blocks of any bytes, with no branch on the text but the one for unusual
+// bytes.  Every byte is converted as the first byte of a pair; where a pair
+// begins its trail, and elsewhere the byte after, is moved one place on.
+// That puts every second byte in its place along with every byte that
+// stands alone, and one blend on the lanes of the pair starts then puts in
+// the leads.  moved_before holds the last block's moved bytes.
+__m256i converted(__m256i here, __m256i after, __m256i valid, __m256i first, __m256i &moved_before) noexcept
+{
+    const __m256i trails = _mm256_and_si256(sjis_trails(here, after), valid);
+    const __m256i to_move = _mm256_blendv_epi8(after, trails, first);
+    const __m256i leads = _mm256_and_si256(sjis_leads(here), valid);
+    const __m256i out = _mm256_blendv_epi8(avx2_block::one_place_on(to_move, moved_before), leads, first);
+    moved_before = to_move;
+    return out;
+}
+
+// The bytes of b and of the block after it that are both in the pair range.
+__m256i valid_pairs(__m256i b, __m256i after, __m256i &b_in_range) noexcept
+{
+    b_in_range = in_pair_range(b);
+    return _mm256_and_si256(b_in_range, in_pair_range(after));
+}
+
 }  // namespace
 
 // Blocks of nothing but valid pairs from i, the first beginning at i: each
@@ -149,12 +182,9 @@ std::size_t avx2_block::whole_pairs(unsigned char *s, std::size_t i, std::size_t
     return i;
 }
 
-// Blocks of any bytes, 32 at a time, with no branch on the text but the one
-// for unusual bytes.  Every byte is converted as the first byte of a pair;
-// where a pair begins its trail, and elsewhere the byte after, is moved one
-// place on.  That puts every second byte in its place along with every
-// byte that stands alone, and one blend on the lanes of the pair starts
-// then puts in the leads.
+// Blocks of any bytes, two at a time while two fit: the pair starts of both
+// come from one 64-bit mask, so the work on masks and the loop's own are
+// shared by 64 bytes.
 void avx2_block::mixed_blocks(unsigned char *s, std::size_t limit, euc::block_walk<avx2_block> &at) noexcept
 {
     auto [i, taken_bit, moved_before] = at;
@@ -162,22 +192,32 @@ void avx2_block::mixed_blocks(unsigned char *s, std::size_t limit, euc::block_wa
     // terminator at most).
     if (taken_bit == 0)
         moved_before = _mm256_set1_epi8(static_cast<char>(s[i]));
-    std::uint32_t taken = 0 - static_cast<std::uint32_t>(taken_bit);
+    std::uint64_t taken = 0 - taken_bit;
     // A block reads one byte past itself, the terminator at most.
-    for (; i + width <= limit; i += width) {
+    for (; i + 2 * width <= limit; i += 2 * width) {
+        const __m256i low = load(s + i);
+        const __m256i low_after = load(s + i + 1);
+        const __m256i high = load(s + i + width);
+        const __m256i high_after = load(s + i + width + 1);
+        __m256i low_in_range, high_in_range;
+        const __m256i low_valid = valid_pairs(low, low_after, low_in_range);
+        const __m256i high_valid = valid_pairs(high, high_after, high_in_range);
+        const std::uint64_t leads = lead_bits(low, low_in_range) | std::uint64_t{lead_bits(high, high_in_range)}
+                                                                       << width;
+        const std::uint64_t starts = starts_given<two_blocks>(leads, taken);
+        store(s + i, converted(low, low_after, low_valid, lanes_of(starts), moved_before));
+        store(s + i + width, converted(high, high_after, high_valid, lanes_of(starts >> width), moved_before));
+        taken = last_begins_pair<two_blocks>(starts);
+    }
+    if (i + width <= limit) {
         const __m256i here = load(s + i);
         const __m256i after = load(s + i + 1);
-        const __m256i here_in_range = in_pair_range(here);
-        const __m256i valid = _mm256_and_si256(here_in_range, in_pair_range(after));
-        const std::uint32_t starts = starts_given(lead_bits(here, here_in_range), taken);
-
-        const __m256i first = lanes_of(starts);
-        const __m256i trails = _mm256_and_si256(sjis_trails(here, after), valid);
-        const __m256i to_move = _mm256_blendv_epi8(after, trails, first);
-        const __m256i leads = _mm256_and_si256(sjis_leads(here), valid);
-        store(s + i, _mm256_blendv_epi8(one_place_on(to_move, moved_before), leads, first));
-        moved_before = to_move;
-        taken = last_begins_pair(starts);
+        __m256i here_in_range;
+        const __m256i valid = valid_pairs(here, after, here_in_range);
+        const std::uint64_t starts = starts_given<avx2_block>(lead_bits(here, here_in_range), taken & all_bits);
+        store(s + i, converted(here, after, valid, lanes_of(starts), moved_before));
+        taken = last_begins_pair<avx2_block>(starts);
+        i += width;
     }
     at = {i, taken & 1, moved_before};
 }
