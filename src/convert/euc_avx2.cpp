@@ -1,7 +1,7 @@
-// EUC-JP to Shift-JIS 32 bytes at a time, for processors with AVX2: the
+// EUC-JP to Shift-JIS in blocks of 32 bytes, for processors with AVX2: the
 // shared walk over stretches of blocks, included below and compiled for
 // AVX2 with the rest of the file, and this width's own steps through the
-// blocks.
+// blocks, which take blocks of mixed bytes two at a time.
 #include "convert/euc_avx2.h"
 
 #if WORDLOOM_AVX2
@@ -143,12 +143,12 @@ __m256i sjis_trails(__m256i here, __m256i after) noexcept
     return _mm256_add_epi8(after, _mm256_blendv_epi8(splat(-2), odd_row, _mm256_slli_epi16(here, 7)));
 }
 
-// Blocks of any bytes, with no branch on the text but the one for unusual
-// bytes.  Every byte is converted as the first byte of a pair; where a pair
-// begins its trail, and elsewhere the byte after, is moved one place on.
-// That puts every second byte in its place along with every byte that
-// stands alone, and one blend on the lanes of the pair starts then puts in
-// the leads.  moved_before holds the last block's moved bytes.
+// One block of any bytes converted, with no branch on the text: every byte
+// is converted as the first byte of a pair; where a pair begins its trail,
+// and elsewhere the byte after, is moved one place on.  That puts every
+// second byte in its place along with every byte that stands alone, and
+// one blend on the lanes of the pair starts then puts in the leads.
+// moved_before holds the block before's moved bytes.
 __m256i converted(__m256i here, __m256i after, __m256i valid, __m256i first, __m256i &moved_before) noexcept
 {
     const __m256i trails = _mm256_and_si256(sjis_trails(here, after), valid);
@@ -159,11 +159,17 @@ __m256i converted(__m256i here, __m256i after, __m256i valid, __m256i first, __m
     return out;
 }
 
-// The bytes of b and of the block after it that are both in the pair range.
-__m256i valid_pairs(__m256i b, __m256i after, __m256i &b_in_range) noexcept
+// The bytes of a block in the pair range, and those that begin a valid
+// pair with the byte after them.
+struct pair_ranges {
+    __m256i in_range;
+    __m256i valid;
+};
+
+pair_ranges ranges_of(__m256i here, __m256i after) noexcept
 {
-    b_in_range = in_pair_range(b);
-    return _mm256_and_si256(b_in_range, in_pair_range(after));
+    const __m256i in_range = in_pair_range(here);
+    return {in_range, _mm256_and_si256(in_range, in_pair_range(after))};
 }
 
 }  // namespace
@@ -199,23 +205,21 @@ void avx2_block::mixed_blocks(unsigned char *s, std::size_t limit, euc::block_wa
         const __m256i low_after = load(s + i + 1);
         const __m256i high = load(s + i + width);
         const __m256i high_after = load(s + i + width + 1);
-        __m256i low_in_range, high_in_range;
-        const __m256i low_valid = valid_pairs(low, low_after, low_in_range);
-        const __m256i high_valid = valid_pairs(high, high_after, high_in_range);
-        const std::uint64_t leads = lead_bits(low, low_in_range) | std::uint64_t{lead_bits(high, high_in_range)}
-                                                                       << width;
-        const std::uint64_t starts = starts_given<two_blocks>(leads, taken);
-        store(s + i, converted(low, low_after, low_valid, lanes_of(starts), moved_before));
-        store(s + i + width, converted(high, high_after, high_valid, lanes_of(starts >> width), moved_before));
+        const pair_ranges low_ranges = ranges_of(low, low_after);
+        const pair_ranges high_ranges = ranges_of(high, high_after);
+        const std::uint64_t low_leads = lead_bits(low, low_ranges.in_range);
+        const std::uint64_t high_leads = lead_bits(high, high_ranges.in_range);
+        const std::uint64_t starts = starts_given<two_blocks>(low_leads | high_leads << width, taken);
+        store(s + i, converted(low, low_after, low_ranges.valid, lanes_of(starts), moved_before));
+        store(s + i + width, converted(high, high_after, high_ranges.valid, lanes_of(starts >> width), moved_before));
         taken = last_begins_pair<two_blocks>(starts);
     }
     if (i + width <= limit) {
         const __m256i here = load(s + i);
         const __m256i after = load(s + i + 1);
-        __m256i here_in_range;
-        const __m256i valid = valid_pairs(here, after, here_in_range);
-        const std::uint64_t starts = starts_given<avx2_block>(lead_bits(here, here_in_range), taken & all_bits);
-        store(s + i, converted(here, after, valid, lanes_of(starts), moved_before));
+        const pair_ranges ranges = ranges_of(here, after);
+        const std::uint64_t starts = starts_given<avx2_block>(lead_bits(here, ranges.in_range), taken & all_bits);
+        store(s + i, converted(here, after, ranges.valid, lanes_of(starts), moved_before));
         taken = last_begins_pair<avx2_block>(starts);
         i += width;
     }
