@@ -45,8 +45,13 @@ def case_shapes(ours, theirs):
             for shape in ("upper", "every_other", "japanese")]
 
 
-def convert_shapes(shapes, baseline, functions=("euc2sjis", "jis2sjis")):
-    return [(f"{function} {shape}", f"convert_1MiB/{shape}/{function}", f"convert_1MiB/{shape}/{baseline}_{function[:3]}")
+# Each conversion and the encoding of its input, which names its baselines.
+CONVERSIONS = {"euc2sjis": "euc", "jis2sjis": "jis"}
+
+
+def convert_shapes(shapes, baseline, functions=tuple(CONVERSIONS)):
+    return [(f"{function} {shape}", f"convert_1MiB/{shape}/{function}",
+             f"convert_1MiB/{shape}/{baseline}_{CONVERSIONS[function]}")
             for shape in shapes for function in functions]
 
 
